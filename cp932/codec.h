@@ -1,0 +1,19 @@
+#pragma once
+// Conversion between code page 932 and UTF-8 at the program's boundaries (glibc iconv "CP932").
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cp932 {
+
+// UTF-8 of CP932 text; each byte sequence that is no CP932 character becomes U+FFFD.
+std::string ToUtf8(std::string_view cp932);
+
+// CP932 of UTF-8 text, or nothing when a character has no CP932 form or the UTF-8 is malformed.
+std::optional<std::string> FromUtf8(std::string_view utf8);
+
+// CP932 of UTF-8 text, each character without a CP932 form (and each malformed sequence) as '?'.
+std::string FromUtf8Lossy(std::string_view utf8);
+
+}  // namespace cp932

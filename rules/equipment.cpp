@@ -1,0 +1,6 @@
+#include "rules/equipment.h"
+
+CEquipment::~CEquipment() = default;
+CWeapon::~CWeapon() = default;
+CShield::~CShield() = default;
+CArmor::~CArmor() = default;
