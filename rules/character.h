@@ -37,12 +37,13 @@ class CCharacter {
 
   // Reads a character file: Reset, every key with its default, Recalculate. Returns -1 for an
   // empty path, or for a file that exists but cannot be read (the character is then unchanged,
-  // and *error tells why); 0 otherwise, a missing file included.
+  // and *error tells why); 0 otherwise, a missing file included, with *error cleared.
+  // Defined by the storage library; storage/storage_error.h lists the error codes.
   int Load(std::string_view path, std::error_code* error = nullptr);
 
   // Writes the character file atomically; changes only the lines of the keys it owns in an
   // existing file. Returns -1 for an empty path or when the file cannot be written (the old
-  // file is then untouched, and *error tells why); 0 otherwise.
+  // file is then untouched, and *error tells why); 0 otherwise, with *error cleared.
   int Save(std::string_view path, std::error_code* error = nullptr) const;
 
   // Derived; never typed, never stored in the file.
