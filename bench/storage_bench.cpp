@@ -1,0 +1,158 @@
+// Load and Save of a full character file beside the physical floor of the same work: reading the
+// file's bytes once, and writing them once to a temporary file that is flushed, renamed over the
+// file, and whose folder is flushed too (Save flushes the file and its folder once each).
+// The files live in a fresh folder under $TMPDIR (or /tmp): run it on the disk you care about.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cp932/literal.h"
+#include "rules/character.h"
+
+using namespace cp932::literals;
+
+namespace {
+
+void MakeFullCharacter(CCharacter& c) {
+  c.Reset();
+  c.name = "レイラ・フォン・アーデルハイト"_sj;
+  c.race = "ハーフエルフ"_sj;
+  c.origin = "オランの傭兵ギルド"_sj;
+  c.isMale = false;
+  c.age = 18;
+  c.lifeDamage = 3;
+  c.spiritDamage = 2;
+  c.experience = 12000;
+  c.abilities = {17, 15, 9, 14, 18, 10};
+  c.skillLevels = {4, 2, 3, 1, 0, 2, 0, 0, 0, 0};
+  c.battleSkill = kFighter;
+  const std::string_view weapons[] = {"ブロードソード"_sj, "ダガー"_sj, "ロングボウ"_sj,
+                                      "メイス"_sj, "グレートソード"_sj};
+  const std::string_view shields[] = {"スモールシールド"_sj, "バックラー"_sj, "ラージシールド"_sj,
+                                      "タワーシールド"_sj, "カイトシールド"_sj};
+  const std::string_view armors[] = {"ハードレザー"_sj, "チェインメイル"_sj, "ソフトレザー"_sj,
+                                     "プレートアーマー"_sj, "クロースアーマー"_sj};
+  for (int n = 0; n < kSlotCount; ++n) {
+    CWeapon& w = c.weapons[n];
+    w.name = weapons[n];
+    w.requiredStrength = 10 + n;
+    w.attack = n % 2;
+    w.impact = 10 + 2 * n;
+    w.critical = n - 1;
+    w.criticalIsAbsolute = n == 3;
+    w.extraDamage = n;
+    c.shields[n].name = shields[n];
+    c.shields[n].requiredStrength = 5 + n;
+    c.shields[n].attack = -n;
+    c.shields[n].evasion = 1 + n;
+    c.armors[n].name = armors[n];
+    c.armors[n].requiredStrength = 7 + n;
+    c.armors[n].evasion = -n;
+    c.armors[n].defense = 7 + 2 * n;
+    c.armors[n].damageReduction = n / 2;
+  }
+  c.magicAdjust = {1, 0, 0, 2, 1, 0, 1};
+  c.currentWeapon = 0;
+  c.currentShield = 1;
+  c.currentArmor = 0;
+}
+
+class Folder {
+ public:
+  Folder() {
+    const char* base = getenv("TMPDIR");
+    path_ = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/storage_bench.XXXXXX";
+    if (mkdtemp(path_.data()) == nullptr) std::perror("mkdtemp");
+  }
+  ~Folder() { std::filesystem::remove_all(path_); }
+  std::string PathOf(const char* name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadOnce(const std::string& path) {
+  std::string bytes;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat info {};
+  fstat(fd, &info);
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  std::size_t filled = 0;
+  for (ssize_t got; (got = read(fd, bytes.data() + filled, bytes.size() - filled)) > 0;) {
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  close(fd);
+  return bytes;
+}
+
+void WriteOnce(const Folder& folder, const std::string& path, const std::string& bytes) {
+  std::string temp = folder.path() + "/.floor.XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    std::perror("write");
+  }
+  fsync(fd);
+  close(fd);
+  rename(temp.c_str(), path.c_str());
+  const int dir = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fsync(dir);
+  close(dir);
+}
+
+void BM_Load(benchmark::State& state) {
+  const Folder folder;
+  CCharacter c;
+  MakeFullCharacter(c);
+  c.Save(folder.PathOf("c.ini"));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(c.Load(folder.PathOf("c.ini")));
+  }
+}
+BENCHMARK(BM_Load)->UseRealTime();
+
+void BM_LoadFloor_ReadBytes(benchmark::State& state) {
+  const Folder folder;
+  CCharacter c;
+  MakeFullCharacter(c);
+  c.Save(folder.PathOf("c.ini"));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadOnce(folder.PathOf("c.ini")));
+  }
+}
+BENCHMARK(BM_LoadFloor_ReadBytes)->UseRealTime();
+
+void BM_Save(benchmark::State& state) {
+  const Folder folder;
+  CCharacter c;
+  MakeFullCharacter(c);
+  c.Save(folder.PathOf("c.ini"));
+  for (auto _ : state) {
+    ++c.experience;  // a changed value, so every save rewrites the file
+    benchmark::DoNotOptimize(c.Save(folder.PathOf("c.ini")));
+  }
+}
+BENCHMARK(BM_Save)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveFloor_WriteBytes(benchmark::State& state) {
+  const Folder folder;
+  CCharacter c;
+  MakeFullCharacter(c);
+  c.Save(folder.PathOf("c.ini"));
+  std::string bytes = ReadOnce(folder.PathOf("c.ini"));
+  for (auto _ : state) {
+    bytes[bytes.size() - 3] ^= 1;  // new content each time, as Save writes
+    WriteOnce(folder, folder.PathOf("c.ini"), bytes);
+  }
+}
+BENCHMARK(BM_SaveFloor_WriteBytes)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
