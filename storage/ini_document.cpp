@@ -287,7 +287,11 @@ void IniDocument::SetString(std::string_view section, std::string_view key,
   }
   const std::uint32_t e = FindEntry(sections_[s], key, NameHash(key));
   if (e == kNotFound) return setIn(appended_[s]);
-  if (TrimBlanks(ValueOf(entries_[e])) == text) {
+  const std::string_view stored = ValueOf(entries_[e]);
+  std::string storedBuffer;
+  std::string textBuffer;
+  if (TrimBlanks(stored) == text ||
+      ReadValue(stored, storedBuffer) == ReadValue(text, textBuffer)) {
     replaced_.erase(e);  // the file already holds it
   } else {
     replaced_[e] = std::move(text);

@@ -98,7 +98,7 @@ TEST_F(SaveOver, AUtf8FileWithAByteOrderMarkStaysUtf8) {
                                   "経験点=10\r\n");
   CCharacter c;
   ASSERT_EQ(c.Load(PathOf("c.ini")), 0);
-  EXPECT_EQ(c.name, "?? レイラ"_sj);  // no CP932 form
+  EXPECT_EQ(c.name, "?? レイラ"_sj);  // no CP932 form, but the file keeps it below
   EXPECT_EQ(c.experience, 10);
 
   c.experience = 20;
@@ -113,7 +113,7 @@ TEST_F(SaveOver, AUtf8FileWithAByteOrderMarkStaysUtf8) {
       cp932::ToUtf8(WithoutSections(ReadBytes(PathOf("fresh.ini")), {"General", "Status"}));
   EXPECT_EQ(ReadBytes(PathOf("c.ini")), bom +
                                             "[General]\r\n"
-                                            "名前=\"?? レイラ\"\r\n"
+                                            "名前=\"한글 レイラ\"\r\n"  // reads as the name
                                             "; 메모 😀\r\n"
                                             "種族=\r\n"
                                             "出身=\r\n"

@@ -192,6 +192,30 @@ TEST(IniWrite, ReplacesInPlaceAndKeepsEveryOtherByte) {
   EXPECT_EQ(same.Serialise(), file);
 }
 
+TEST(IniWrite, AValueThatAlreadyReadsAsTheNewOneIsLeftAsItIs) {
+  const std::string long300(300, 'x');
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"quotes around it", "[S]\nk=\"abc\"\n", "abc"},
+      {"blanks around it", "[S]\nk=  abc \t\n", "abc"},
+      {"longer than a read takes", "[S]\nk=" + long300 + "\n", std::string(255, 'x')},
+      {"no CP932 form in UTF-8", "\xEF\xBB\xBF[S]\nk=\"한 x\"\n", "\"? x\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniDocument d(c.file);
+    d.SetString("S", "k", c.value);
+    EXPECT_EQ(d.Serialise(), c.file);
+  }
+  IniDocument changed("\xEF\xBB\xBF[S]\nk=\"한 x\"\n");
+  changed.SetString("S", "k", "\"? y\"");
+  EXPECT_EQ(changed.Serialise(), "\xEF\xBB\xBF[S]\nk=\"? y\"\n");
+}
+
 TEST(IniWrite, AddsKeysAfterTheSectionsLastNonBlankLineAndSectionsAtTheEnd) {
   struct Case {
     const char* what;

@@ -120,14 +120,16 @@ TEST_F(Save, TextsComeBackAsTheFileFormAllows) {
       {"empty", "", "", "", ""},
       {"line ends become spaces", "a\r\nb", "c\nd\r", "a  b", "c d"},
   };
+  int file = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    const std::string path = PathOf("t" + std::to_string(++file) + ".ini");  // a new file each
     CCharacter c;
     c.name = k.name;
     c.race = k.race;
-    ASSERT_EQ(c.Save(PathOf("t.ini")), 0);
+    ASSERT_EQ(c.Save(path), 0);
     CCharacter back;
-    ASSERT_EQ(back.Load(PathOf("t.ini")), 0);
+    ASSERT_EQ(back.Load(path), 0);
     EXPECT_EQ(back.name, k.nameBack);
     EXPECT_EQ(back.race, k.raceBack);
   }
