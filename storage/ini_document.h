@@ -46,13 +46,14 @@ class IniDocument {
                         std::string_view fallback = {}) const;
   int GetInt(SectionRef section, std::string_view key, int fallback) const;
 
-  // As WritePrivateProfileString, section and key being names without line ends, '=' or ']'.
-  // CR and LF in the value become spaces and blanks around it are dropped; a CP932 lead byte
-  // without its trail byte at its end becomes '?'. Replaces the value of an existing key in place,
-  // adds a missing key after the last non-blank line of its section, a missing section at the end
-  // of the file, in the file's own line-end style. Nothing changes when the stored value already
-  // reads as the new one would, so what a read cannot give back (characters without a CP932 form
-  // in a UTF-8 file, the rest of a text longer than a read takes) stays in the file.
+  // As WritePrivateProfileString. Section and key are non-empty names with no blanks around them
+  // and no line end; a section holds no ']', a key no '=' and does not begin with '['. CR and LF in
+  // the value become spaces and blanks around it are dropped; a CP932 lead byte without its trail
+  // byte at its end becomes '?'. Replaces the value of an existing key in place, adds a missing key
+  // after the last non-blank line of its section, a missing section at the end of the file, in the
+  // file's own line-end style. Nothing changes when the stored value already reads as the new one
+  // would, so what a read cannot give back (characters without a CP932 form in a UTF-8 file, the
+  // rest of a text longer than a read takes) stays in the file.
   void SetString(std::string_view section, std::string_view key, std::string_view value);
 
   // The file's bytes with every set applied.
