@@ -74,13 +74,13 @@ class CCharacter {
   int currentArmor = kNone;
 };
 
-// The entry of `slots` selected by `index`, or null when the index is outside 0..4.
+// The entry of `entries` selected by `index`, or null when the index is outside 0..4.
 template <typename Entry>
-const Entry* SelectedSlot(const std::array<Entry, kSlotCount>& slots, int index) {
-  return index >= 0 && index < kSlotCount ? &slots[static_cast<std::size_t>(index)] : nullptr;
+const Entry* SelectedSlot(const std::array<Entry, kSlotCount>& entries, int index) {
+  return index >= 0 && index < kSlotCount ? &entries[static_cast<std::size_t>(index)] : nullptr;
 }
 
 template <typename Entry>
-Entry* SelectedSlot(std::array<Entry, kSlotCount>& slots, int index) {
-  return index >= 0 && index < kSlotCount ? &slots[static_cast<std::size_t>(index)] : nullptr;
+Entry* SelectedSlot(std::array<Entry, kSlotCount>& entries, int index) {
+  return index >= 0 && index < kSlotCount ? &entries[static_cast<std::size_t>(index)] : nullptr;
 }
