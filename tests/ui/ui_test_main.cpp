@@ -1,0 +1,17 @@
+// The window tests run headless (offscreen) with scripted file dialogs and message boxes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/platform/testing.h"
+#include "ui/platform/testing_qt.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  platform_testing::SetUpApplication();
+  platform_testing::EnableScriptedDialogs([](const std::string& fault) { ADD_FAILURE() << fault; });
+  return RUN_ALL_TESTS();
+}

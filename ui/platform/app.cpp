@@ -1,0 +1,112 @@
+#include "ui/platform/app.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/platform/dialog_template.h"
+#include "ui/platform/dialog_window.h"
+#include "ui/platform/qt_support.h"
+#include "ui/platform/scripted_dialogs.h"
+
+using platform_detail::DialogWindow;
+
+namespace {
+
+CWinApp* theApplication = nullptr;
+
+// The window that owns the program's message boxes and file dialogs.
+QWidget* MainOwner() {
+  if (CWinApp* app = AfxGetApp(); app && app->mainWindow) {
+    if (DialogWindow* window = DialogWindow::WindowOf(*app->mainWindow)) return window;
+  }
+  return QApplication::activeWindow();
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : appName_(appName) { theApplication = this; }
+
+CWinApp::~CWinApp() {
+  if (theApplication == this) theApplication = nullptr;
+}
+
+bool CWinApp::InitInstance() { return true; }
+
+HICON CWinApp::LoadIcon(int id) const { return FindIconResource(id); }
+
+std::string CWinApp::AppName() const {
+  if (appName_ != nullptr) return appName_;
+  return std::string(FindResourceString(AFX_IDS_APP_TITLE));
+}
+
+CWinApp* AfxGetApp() { return theApplication; }
+
+int AfxWinMain(int argc, char** argv) {
+  // Qt reads options from the command line; the program reads none, so Qt sees only the name.
+  static int qtArgc = 1;
+  static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("ostrel-character"), nullptr};
+  QApplication application(qtArgc, qtArgv);
+  platform_detail::SetUpApplication();
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return 1;
+  if (!app->InitInstance()) return 0;
+  return QApplication::exec();
+}
+
+int AfxMessageBox(std::string_view text, unsigned type) {
+  const std::string caption =
+      AfxGetApp() ? AfxGetApp()->AppName() : std::string(FindResourceString(AFX_IDS_APP_TITLE));
+  const bool yesNo = (type & 0x0F) == MB_YESNO;
+  if (platform_detail::ScriptedDialogsEnabled()) {
+    return platform_detail::AnswerMessageBox(text, caption, type, yesNo ? IDNO : IDOK);
+  }
+  QWidget* owner = MainOwner();
+  QMessageBox box(owner);
+  box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  box.setWindowTitle(platform_detail::FromCp932(caption));
+  box.setText(platform_detail::FromCp932(text));
+  box.setTextFormat(Qt::PlainText);
+  box.setIcon((type & 0xF0) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon);
+  if (yesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int answer = box.exec();
+  if (!yesNo) return IDOK;
+  return answer == QMessageBox::Yes ? IDYES : IDNO;
+}
+
+CFileDialog::CFileDialog(bool openFileDialog, unsigned flags)
+    : open_(openFileDialog), flags_(flags) {}
+
+int CFileDialog::DoModal() {
+  path_.clear();
+  if (platform_detail::ScriptedDialogsEnabled()) {
+    std::optional<std::string> chosen = platform_detail::AnswerFileDialog(open_, flags_);
+    if (!chosen) return IDCANCEL;
+    path_ = *chosen;
+    return IDOK;
+  }
+  QWidget* owner = MainOwner();
+  QFileDialog dialog(owner);
+  dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(open_ ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags_ & OFN_OVERWRITEPROMPT) == 0);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+  const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
+  path_.assign(path.constData(), static_cast<std::size_t>(path.size()));
+  return IDOK;
+}
+
+void SetClipboardText(const CDialog* /*owner*/, std::string_view text) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->setText(platform_detail::FromCp932(text), QClipboard::Clipboard);
+  }
+}

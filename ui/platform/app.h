@@ -1,0 +1,64 @@
+#pragma once
+// The application object and the platform's start-up: one global CWinApp-derived object; the
+// platform makes the Qt application, then calls its InitInstance.
+
+#include <string>
+#include <string_view>
+
+#include "ui/platform/dialog.h"
+
+class CWinApp {
+ public:
+  // Registers the one application object. The name captions message boxes; without one, the
+  // string resource AFX_IDS_APP_TITLE is used.
+  explicit CWinApp(const char* appName = nullptr);
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+  virtual ~CWinApp();
+
+  // Returns false to end the program without a message loop of its own.
+  virtual bool InitInstance();
+  HICON LoadIcon(int id) const;
+  std::string AppName() const;  // CP932
+
+  CDialog* mainWindow = nullptr;
+
+ private:
+  const char* appName_;
+};
+
+CWinApp* AfxGetApp();
+
+// The string resource of the application's name, and the icon resource of the application.
+inline constexpr int AFX_IDS_APP_TITLE = 0xE000;
+inline constexpr int IDR_MAINFRAME = 128;
+
+// The program's entry: makes the Qt application (fonts, Japanese texts of Qt's own dialogs,
+// the application icon), calls InitInstance of the registered object and returns the exit
+// code. The command line is not read.
+int AfxWinMain(int argc, char** argv);
+
+// A message box over the main window: text in CP932, caption the application's name, no icon
+// unless the type asks for one. MB_YESNO returns IDYES or IDNO, Yes the default; MB_OK returns
+// IDOK.
+int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
+
+// The system's open-file or save-file dialog over the main window: no filter, no default
+// extension, no initial name. Saving over an existing file asks first with OFN_OVERWRITEPROMPT.
+class CFileDialog {
+ public:
+  explicit CFileDialog(bool openFileDialog,
+                       unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  int DoModal();  // IDOK or IDCANCEL
+  // The chosen file's full path, in the file system's own bytes.
+  const std::string& GetPathName() const { return path_; }
+
+ private:
+  bool open_;
+  unsigned flags_;
+  std::string path_;
+};
+
+// Puts the text (CP932) on the system clipboard as Unicode text, replacing what it held. A
+// clipboard that cannot be had is ignored.
+void SetClipboardText(const CDialog* owner, std::string_view text);

@@ -1,0 +1,301 @@
+#include "ui/platform/dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "ui/platform/app.h"
+#include "ui/platform/dialog_numbers.h"
+#include "ui/platform/dialog_window.h"
+#include "ui/platform/message_event.h"
+#include "ui/platform/qt_support.h"
+
+using platform_detail::DialogWindow;
+using platform_detail::FromCp932;
+
+struct CDialog::State {
+  DialogWindow* window = nullptr;  // owned; null when the object has no window
+  QEventLoop* modalLoop = nullptr;
+  bool ended = false;
+  int result = IDCANCEL;
+};
+
+namespace {
+
+// The window of the dialog that owns a modal run without a parent.
+QWidget* DefaultOwner(const CDialog& self) {
+  if (CWinApp* app = AfxGetApp(); app && app->mainWindow && app->mainWindow != &self) {
+    if (QWidget* w = DialogWindow::WindowOf(*app->mainWindow)) return w;
+  }
+  QWidget* active = QApplication::activeWindow();
+  return dynamic_cast<DialogWindow*>(active) ? active : nullptr;
+}
+
+void ShowAndFocus(DialogWindow& window, bool focusFirst) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+  if (focusFirst) {
+    if (QWidget* first = window.FirstTabStop()) first->setFocus(Qt::TabFocusReason);
+  }
+}
+
+}  // namespace
+
+DialogWindow* DialogWindow::WindowOf(const CDialog& dialog) { return dialog.state_->window; }
+
+CDialog::CDialog(int templateId, CDialog* parent)
+    : templateId_(templateId), parent_(parent), state_(std::make_unique<State>()) {}
+
+CDialog::~CDialog() {
+  if (DialogWindow* window = state_->window) {
+    window->SetClosing();  // the derived part is gone: no handler may run now
+    state_->window = nullptr;
+    delete window;
+  }
+}
+
+void CDialog::CreateWindow(CDialog* parent, bool modal) {
+  const DialogTemplate* t = FindDialogTemplate(templateId_);
+  if (t == nullptr) return;
+  QWidget* owner = parent ? DialogWindow::WindowOf(*parent) : nullptr;
+  if (modal && owner == nullptr) owner = DefaultOwner(*this);
+  auto* window = new DialogWindow(*this, *t, owner);
+  // A modal run blocks its owner only, so the modeless windows stay usable beside it.
+  window->setWindowModality(modal && owner ? Qt::WindowModal : Qt::NonModal);
+  state_->window = window;
+  state_->ended = false;
+  state_->result = IDCANCEL;
+}
+
+void CDialog::TearDownWindow() {
+  DialogWindow* window = state_->window;
+  if (window == nullptr) return;
+  // The control with the focus loses it as the window goes, and commits as it would then.
+  if (QWidget* focus = QApplication::focusWidget();
+      focus && window->isAncestorOf(focus) && !window->Closing()) {
+    const int id = window->IdOf(focus);
+    if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
+    if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
+  }
+  window->SetClosing();
+  state_->window = nullptr;
+  window->hide();
+  delete window;
+}
+
+int CDialog::DoModal() {
+  if (HasWindow()) return -1;
+  CreateWindow(parent_, true);
+  if (!HasWindow()) return -1;
+  const bool focusFirst = OnInitDialog();
+  if (!state_->ended && HasWindow()) {
+    ShowAndFocus(*state_->window, focusFirst);
+    QEventLoop loop;
+    state_->modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    state_->modalLoop = nullptr;
+  }
+  TearDownWindow();
+  return state_->result;
+}
+
+bool CDialog::Create(int templateId, CDialog* parent) {
+  if (HasWindow()) return false;
+  templateId_ = templateId;
+  CreateWindow(parent, false);
+  if (!HasWindow()) return false;
+  const bool focusFirst = OnInitDialog();
+  if (HasWindow()) ShowAndFocus(*state_->window, focusFirst);
+  return true;
+}
+
+bool CDialog::DestroyWindow() {
+  if (!HasWindow()) return false;
+  TearDownWindow();
+  return true;
+}
+
+bool CDialog::HasWindow() const { return state_->window != nullptr; }
+
+bool CDialog::RunEnded() const { return state_->ended; }
+
+void CDialog::EndDialog(int result) {
+  state_->result = result;
+  state_->ended = true;
+  if (state_->modalLoop != nullptr) {
+    state_->modalLoop->exit();
+  } else if (state_->window != nullptr) {
+    state_->window->hide();
+  }
+}
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::OnInitDialog() { return true; }
+
+void CDialog::NextDlgCtrl() {
+  DialogWindow* window = state_->window;
+  if (window == nullptr) return;
+  QWidget* focus = window->focusWidget();
+  if (QWidget* next = window->NextTabStop(focus)) next->setFocus(Qt::TabFocusReason);
+}
+
+LRESULT CDialog::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  HandleMessage(message, wParam, lParam, &result);
+  return result;
+}
+
+void CDialog::PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+  if (DialogWindow* window = state_->window) {
+    QCoreApplication::postEvent(window, new platform_detail::MessageEvent(message, wParam, lParam));
+  }
+}
+
+void CDialog::HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_NEXTDLGCTL) {
+    NextDlgCtrl();
+    return;
+  }
+  for (const MessageEntry& entry : GetMessageMap()) {
+    if (message == WM_SYSCOMMAND && entry.code == Notification::kSysCommand) {
+      (this->*entry.sysCommandHandler)(static_cast<unsigned>(wParam), lParam);
+      return;
+    }
+    if (entry.code == Notification::kMessage && entry.first == message) {
+      *result = (this->*entry.messageHandler)(wParam, lParam);
+      return;
+    }
+  }
+  if (message == WM_SYSCOMMAND) OnSysCommand(static_cast<unsigned>(wParam), lParam);
+}
+
+void CDialog::OnSysCommand(unsigned id, LPARAM /*lParam*/) {
+  DialogWindow* window = state_->window;
+  if (window == nullptr) return;
+  switch (id & 0xFFF0) {
+    case SC_MINIMIZE:
+      window->showMinimized();
+      break;
+    case SC_CLOSE:
+      Command(IDCANCEL);
+      break;
+    default:
+      break;
+  }
+}
+
+void CDialog::Notify(Notification code, int controlId) {
+  const auto id = static_cast<unsigned>(controlId);
+  for (const MessageEntry& entry : GetMessageMap()) {
+    if (entry.code != code || id < entry.first || id > entry.last) continue;
+    if (entry.handler != nullptr) {
+      (this->*entry.handler)();
+    } else if (entry.rangeHandler != nullptr) {
+      (this->*entry.rangeHandler)(controlId);
+    }
+    return;
+  }
+  if (code == Notification::kButtonClicked && (controlId == IDOK || controlId == IDCANCEL)) {
+    Command(controlId);
+  }
+}
+
+void CDialog::Command(int id) {
+  if (id == IDOK) OnOK();
+  if (id == IDCANCEL) OnCancel();
+}
+
+void CDialog::SetDlgItemText(int id, std::string_view text) {
+  if (state_->window == nullptr) return;
+  QWidget* control = state_->window->Control(id);
+  const QString value = FromCp932(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    // Keep a field that was wholly selected (reached by Tab or Enter) wholly selected, so the
+    // next keystroke still replaces it; otherwise show the text from its start.
+    const bool allSelected = edit->hasFocus() && edit->selectedText() == edit->text();
+    edit->setText(value);
+    if (allSelected) {
+      edit->selectAll();
+    } else {
+      edit->setCursorPosition(0);
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(value);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(value);
+  }
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+  if (state_->window == nullptr) return {};
+  QWidget* control = state_->window->Control(id);
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    text = edit->text();
+  } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+    text = list->currentText();
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    text = label->text();
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    text = button->text();
+  }
+  return platform_detail::ToCp932Lossy(text);
+}
+
+void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_string(value)); }
+
+int CDialog::GetDlgItemInt(int id) const {
+  if (state_->window == nullptr) return 0;
+  QWidget* control = state_->window->Control(id);
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    text = edit->text();
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    text = label->text();
+  }
+  const QByteArray utf8 = text.toUtf8();
+  return platform_detail::ReadSignedInt({utf8.constData(), static_cast<std::size_t>(utf8.size())})
+      .value_or(0);
+}
+
+namespace {
+QComboBox* ListOf(DialogWindow* window, int id) {
+  return window ? qobject_cast<QComboBox*>(window->Control(id)) : nullptr;
+}
+}  // namespace
+
+int CDialog::GetCurSel(int id) const {
+  const QComboBox* list = ListOf(state_->window, id);
+  return list ? list->currentIndex() : -1;
+}
+
+void CDialog::SetCurSel(int id, int index) {
+  if (QComboBox* list = ListOf(state_->window, id)) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+  }
+}
+
+int CDialog::SelectString(int id, std::string_view prefix) {
+  QComboBox* list = ListOf(state_->window, id);
+  if (list == nullptr || prefix.empty()) return -1;
+  const int found = list->findText(FromCp932(prefix), Qt::MatchStartsWith);  // case ignored
+  if (found >= 0) list->setCurrentIndex(found);
+  return found;
+}
+
+CMenu* CDialog::GetSystemMenu() { return state_->window ? state_->window->Menu() : nullptr; }
+
+void CDialog::SetIcon(HICON icon, bool /*big*/) {
+  // One icon serves both sizes; Qt picks the picture that fits.
+  if (state_->window != nullptr && icon != nullptr) {
+    state_->window->setWindowIcon(platform_detail::MakeIcon(*icon));
+  }
+}

@@ -1,0 +1,311 @@
+#include "ui/platform/dialog_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QValidator>
+
+#include "cp932/literal.h"
+#include "ui/platform/message_event.h"
+
+using namespace cp932::literals;
+
+namespace platform_detail {
+namespace {
+
+// Refuses text that code page 932 cannot hold, or that passes the byte limit, as it is typed
+// or pasted, so nothing the user enters is changed or lost on its way into the record.
+class Cp932Validator final : public QValidator {
+ public:
+  Cp932Validator(int byteLimit, QObject* parent) : QValidator(parent), byteLimit_(byteLimit) {}
+
+  State validate(QString& input, int& /*position*/) const override {
+    const std::optional<std::string> bytes = ToCp932(input);
+    if (!bytes) return Invalid;
+    if (byteLimit_ > 0 && bytes->size() > static_cast<std::size_t>(byteLimit_)) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  int byteLimit_;
+};
+
+Qt::Alignment AlignmentOf(unsigned style, Qt::Alignment horizontalDefault) {
+  Qt::Alignment horizontal = horizontalDefault;
+  if (style & kAlignRight) horizontal = Qt::AlignRight;
+  if (style & kAlignCenter) horizontal = Qt::AlignHCenter;
+  return horizontal | ((style & kAlignTop) ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+Qt::WindowFlags FlagsOf(const DialogTemplate& t) {
+  Qt::WindowFlags flags = (t.style & kAppWindow) ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (t.style & kSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (t.style & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+// A substitute font may set a label's text a little wider than the template's font did; such a
+// label is condensed just enough to fit its box, instead of running under its neighbour.
+void FitText(QLabel& label, int width) {
+  const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
+  if (needed <= width || needed == 0) return;
+  QFont font = label.font();
+  font.setStretch(std::max(80, width * 100 / needed));
+  label.setFont(font);
+}
+
+bool IsEdit(const QObject* o) { return qobject_cast<const QLineEdit*>(o) != nullptr; }
+bool IsList(const QObject* o) { return qobject_cast<const QComboBox*>(o) != nullptr; }
+
+}  // namespace
+
+SystemMenu::SystemMenu(unsigned dialogStyle) {
+  if (dialogStyle & kMinimizeBox)
+    items_.push_back({MF_STRING, SC_MINIMIZE, std::string("最小化(&N)"_sj)});
+  items_.push_back({MF_SEPARATOR, 0, {}});
+  items_.push_back({MF_STRING, SC_CLOSE, std::string("閉じる(&C)\tAlt+F4"_sj)});
+}
+
+void SystemMenu::AppendMenu(unsigned flags, unsigned id, std::string_view text) {
+  items_.push_back({flags, id, std::string(text)});
+}
+
+QEvent::Type DialogWindow::MessageEventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* parent)
+    : QDialog(parent, FlagsOf(t)), dialog_(dialog) {
+  setObjectName(QString::number(t.id));
+  setWindowTitle(FromUtf8(t.caption));
+  setFont(DialogFont(t.fontFamily, t.fontPointSize));
+  setSizeGripEnabled(false);
+  const DialogUnits units = DialogUnitsOf(font());
+  setFixedSize(units.X(t.cx), units.Y(t.cy));
+
+  QWidget* previous = nullptr;
+  for (const ControlTemplate& control : t.controls) {
+    QWidget* widget = Build(control, units);
+    if (control.id != kNoControlId) controls_.emplace(control.id, widget);
+    if ((control.style & kTabStop) && !(control.style & kHidden)) {
+      tabStops_.push_back(widget);
+      if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+      previous = widget;
+    }
+  }
+  if (t.style & kSystemMenu) {
+    menu_ = std::make_unique<SystemMenu>(t.style);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    QObject::connect(shortcut, &QShortcut::activated, this,
+                     [this] { PopUpMenu(mapToGlobal(QPoint(0, 0))); });
+  }
+}
+
+DialogWindow::~DialogWindow() { closing_ = true; }
+
+QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units) {
+  QWidget* widget = nullptr;
+  const QString text = FromUtf8(c.text);
+  switch (c.kind) {
+    case ControlKind::kLabel: {
+      auto* label = new QLabel(text, this);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
+      FitText(*label, units.X(c.cx));
+      widget = label;
+      break;
+    }
+    case ControlKind::kDisplay: {
+      auto* label = new QLabel(text, this);
+      label->setTextFormat(Qt::PlainText);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
+      label->setMargin(1);
+      label->setIndent(2);
+      widget = label;
+      break;
+    }
+    case ControlKind::kEdit: {
+      auto* edit = new QLineEdit(text, this);
+      edit->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
+      edit->setValidator(new Cp932Validator(c.textLimit, edit));
+      edit->installEventFilter(this);
+      widget = edit;
+      break;
+    }
+    case ControlKind::kDropDownList: {
+      auto* list = new QComboBox(this);
+      for (const std::string_view item : c.items) list->addItem(FromUtf8(item));
+      list->setCurrentIndex(-1);
+      list->setMaxVisibleItems(std::max(1, static_cast<int>(c.items.size())));
+      list->installEventFilter(this);
+      const int id = c.id;
+      QObject::connect(list, &QComboBox::activated, this, [this, id](int) {
+        if (!closing_) dialog_.Notify(Notification::kListSelectionEndOk, id);
+      });
+      widget = list;
+      break;
+    }
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultButton: {
+      auto* button = new QPushButton(text, this);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      const int id = c.id;
+      QObject::connect(button, &QPushButton::clicked, this, [this, id] {
+        if (!closing_) dialog_.Notify(Notification::kButtonClicked, id);
+      });
+      widget = button;
+      break;
+    }
+    case ControlKind::kIcon: {
+      auto* label = new QLabel(this);
+      if (const IconResource* icon =
+              FindIconResource(c.text.empty() ? 0 : std::stoi(std::string(c.text)))) {
+        label->setPixmap(MakeIcon(*icon).pixmap(32, 32));
+      }
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::kHorizontalRule: {
+      auto* rule = new QFrame(this);
+      rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+      widget = rule;
+      break;
+    }
+  }
+  if (c.id != kNoControlId) widget->setObjectName(QString::number(c.id));
+  const bool takesFocus = (c.style & kTabStop) && !(c.style & kHidden);
+  widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+  int height = units.Y(c.cy);
+  if (c.kind == ControlKind::kDropDownList) height = units.Y(12);  // c.cy is the dropped list
+  if (c.kind == ControlKind::kIcon) height = std::max(height, 32);
+  widget->setGeometry(units.X(c.x), units.Y(c.y),
+                      std::max(units.X(c.cx), c.kind == ControlKind::kIcon ? 32 : 0), height);
+  if (c.style & kHidden) widget->hide();
+  return widget;
+}
+
+QWidget* DialogWindow::Control(int id) const {
+  const auto found = controls_.find(id);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+int DialogWindow::IdOf(const QWidget* control) const {
+  for (const auto& [id, widget] : controls_) {
+    if (widget == control) return id;
+  }
+  return kNoControlId;
+}
+
+QWidget* DialogWindow::FirstTabStop() const {
+  for (QWidget* w : tabStops_) {
+    if (w->isEnabled() && !w->isHidden()) return w;
+  }
+  return nullptr;
+}
+
+QWidget* DialogWindow::NextTabStop(const QWidget* from) const {
+  if (tabStops_.empty()) return nullptr;
+  std::size_t start = tabStops_.size() - 1;  // from none: begin at the first
+  for (std::size_t i = 0; i < tabStops_.size(); ++i) {
+    if (tabStops_[i] == from) start = i;
+  }
+  for (std::size_t step = 1; step <= tabStops_.size(); ++step) {
+    QWidget* candidate = tabStops_[(start + step) % tabStops_.size()];
+    if (candidate->isEnabled() && !candidate->isHidden()) return candidate;
+  }
+  return nullptr;
+}
+
+void DialogWindow::PopUpMenu(const QPoint& at) {
+  if (!menu_ || closing_) return;
+  auto* popup = new QMenu(this);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  for (const SystemMenu::Item& item : menu_->Items()) {
+    if (item.flags & MF_SEPARATOR) {
+      popup->addSeparator();
+      continue;
+    }
+    QAction* action = popup->addAction(FromCp932(item.text));
+    const unsigned id = item.id;
+    // Like a window-menu choice, the command arrives once the menu has closed.
+    QObject::connect(action, &QAction::triggered, this,
+                     [this, id] { dialog_.PostMessage(WM_SYSCOMMAND, id, 0); });
+  }
+  popup->popup(at);
+}
+
+bool DialogWindow::event(QEvent* event) {
+  if (event->type() == MessageEventType()) {
+    const auto* message = static_cast<const MessageEvent*>(event);
+    if (!closing_) {
+      LRESULT ignored = 0;
+      dialog_.HandleMessage(message->message, message->wParam, message->lParam, &ignored);
+    }
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !closing_) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // Opening a list's popup (or any popup) is no loss of focus.
+    if (reason != Qt::PopupFocusReason && QApplication::activePopupWidget() == nullptr) {
+      const int id = IdOf(static_cast<QWidget*>(watched));
+      if (id != kNoControlId) {
+        dialog_.Notify(
+            IsEdit(watched) ? Notification::kEditKillFocus : Notification::kListKillFocus, id);
+      }
+    }
+  } else if (event->type() == QEvent::Wheel && IsList(watched) &&
+             !static_cast<QWidget*>(watched)->hasFocus()) {
+    return true;  // the wheel over a list without the focus changes nothing
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enter && modifiers == Qt::NoModifier) {
+    // Enter is the OK command wherever the focus is, a push button included (Space presses a
+    // button), so it walks the whole tab order and never closes a window by accident.
+    if (!closing_) dialog_.Command(IDOK);
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);  // Esc arrives at reject()
+}
+
+void DialogWindow::reject() {
+  if (!closing_) dialog_.Command(IDCANCEL);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The close box and Alt+F4 give the cancel command; the dialog decides whether it goes.
+  event->ignore();
+  if (!closing_) dialog_.Command(IDCANCEL);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_) {
+    PopUpMenu(event->globalPos());
+    event->accept();
+  } else {
+    QDialog::contextMenuEvent(event);
+  }
+}
+
+}  // namespace platform_detail

@@ -1,0 +1,79 @@
+#pragma once
+// The Qt window of a CDialog: builds the template's controls, turns Qt's events into the
+// dialog's commands and notifications, and holds the window menu.
+
+#include <QDialog>
+#include <QEvent>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/platform/dialog.h"
+#include "ui/platform/dialog_template.h"
+#include "ui/platform/qt_support.h"
+
+class QMenu;
+
+namespace platform_detail {
+
+class SystemMenu final : public CMenu {
+ public:
+  struct Item {
+    unsigned flags;
+    unsigned id;
+    std::string text;  // CP932
+  };
+  explicit SystemMenu(unsigned dialogStyle);
+  void AppendMenu(unsigned flags, unsigned id, std::string_view text) override;
+  const std::vector<Item>& Items() const { return items_; }
+
+ private:
+  std::vector<Item> items_;
+};
+
+class DialogWindow final : public QDialog {
+ public:
+  DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent);
+  ~DialogWindow() override;
+
+  QWidget* Control(int id) const;
+  int IdOf(const QWidget* control) const;  // kNoControlId for none of ours
+  // The next control of the tab order after `from` that takes the focus, wrapping.
+  QWidget* NextTabStop(const QWidget* from) const;
+  QWidget* FirstTabStop() const;
+  SystemMenu* Menu() { return menu_.get(); }
+  CDialog& Dialog() { return dialog_; }
+  bool RunEnded() const { return dialog_.RunEnded(); }
+
+  // No notification reaches the dialog once the window is going away.
+  void SetClosing() { closing_ = true; }
+  bool Closing() const { return closing_; }
+
+  // Shows the window menu at a global position.
+  void PopUpMenu(const QPoint& at);
+
+  // A posted message, delivered through Qt's event queue.
+  static QEvent::Type MessageEventType();
+  // The window of a dialog object, or null.
+  static DialogWindow* WindowOf(const CDialog& dialog);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void reject() override;
+
+ private:
+  QWidget* Build(const ControlTemplate& control, const DialogUnits& units);
+
+  CDialog& dialog_;
+  std::map<int, QWidget*> controls_;
+  std::vector<QWidget*> tabStops_;
+  std::unique_ptr<SystemMenu> menu_;
+  bool closing_ = false;
+};
+
+}  // namespace platform_detail

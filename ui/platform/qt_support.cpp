@@ -1,0 +1,115 @@
+#include "ui/platform/qt_support.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+
+#include "cp932/codec.h"
+#include "ui/platform/app.h"
+#include "ui/platform/dialog_numbers.h"
+#include "ui/platform/dialog_template.h"
+
+namespace platform_detail {
+namespace {
+
+// The desktop's own style, with the drop-down arrow of a list about as wide as a scroll bar,
+// as dialog templates expect: the templates' narrowest lists (16 dialog units, the equipment
+// window's slots) then still show their choice.
+class DialogStyle final : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control == CC_ComboBox && (sub == SC_ComboBoxArrow || sub == SC_ComboBoxEditField)) {
+      const QRect box = option->rect;
+      const int arrow = std::min(box.height() - 4, 14);
+      if (sub == SC_ComboBoxArrow) {
+        return visualRect(option->direction, box,
+                          QRect(box.right() - arrow - 1, box.top() + 2, arrow, box.height() - 4));
+      }
+      return visualRect(
+          option->direction, box,
+          QRect(box.left() + 3, box.top() + 2, box.width() - arrow - 6, box.height() - 4));
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
+  }
+};
+
+}  // namespace
+
+QString FromCp932(std::string_view text) {
+  const std::string utf8 = cp932::ToUtf8(text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<std::string> ToCp932(const QString& text) {
+  QString copy = text;
+  copy.replace(QChar(0xFFFD), QLatin1Char('?'));
+  const QByteArray utf8 = copy.toUtf8();
+  return cp932::FromUtf8({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}
+
+std::string ToCp932Lossy(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return cp932::FromUtf8Lossy({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}
+
+QFont DialogFont(std::string_view family, int pointSize) {
+  QFont font(FromUtf8(family), pointSize);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+int DialogUnits::X(int units) const { return MulDiv(units, baseX, 4); }
+
+int DialogUnits::Y(int units) const { return MulDiv(units, baseY, 8); }
+
+DialogUnits DialogUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+QIcon MakeIcon(const IconResource& icon) {
+  QIcon result;
+  if (icon.xpm32 != nullptr) result.addPixmap(QPixmap(icon.xpm32));
+  if (icon.xpm16 != nullptr) result.addPixmap(QPixmap(icon.xpm16));
+  return result;
+}
+
+void SetUpApplication() {
+  // The templates ask for the Windows Japanese proportional Gothic; IPAPGothic (or Noto Sans
+  // CJK) stands in where it is missing, under either spelling of its name.
+  const QStringList substitutes = {QStringLiteral("IPAPGothic"),
+                                   QStringLiteral("Noto Sans CJK JP")};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), substitutes);
+  QFont::insertSubstitutions(QStringLiteral("MS PGothic"), substitutes);
+  QApplication::setFont(DialogFont("ＭＳ Ｐゴシック", 9));
+  QApplication::setStyle(new DialogStyle);
+
+  // Qt's own dialogs and buttons (file dialogs, はい/いいえ) speak Japanese whatever LANG says.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+
+  QApplication::setQuitOnLastWindowClosed(false);  // the program ends when its main run ends
+  QCoreApplication::setApplicationName(QStringLiteral("ostrel-character"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("ostrel-character"));
+  if (const IconResource* icon = FindIconResource(IDR_MAINFRAME)) {
+    QApplication::setWindowIcon(MakeIcon(*icon));
+  }
+}
+
+}  // namespace platform_detail

@@ -1,0 +1,42 @@
+#pragma once
+// Qt-side helpers of the platform: CP932 text to and from QString, the dialog font and its
+// units, icons.
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct IconResource;
+
+namespace platform_detail {
+
+QString FromCp932(std::string_view text);
+QString FromUtf8(std::string_view text);
+// The CP932 form of a text; U+FFFD (shown for bytes that were no CP932 character) becomes '?'.
+// Nothing when a character has no CP932 form.
+std::optional<std::string> ToCp932(const QString& text);
+std::string ToCp932Lossy(const QString& text);
+
+// The font of a template, with the program's substitutes for fonts the system lacks.
+QFont DialogFont(std::string_view family, int pointSize);
+
+// Dialog base units of a font, as the dialog manager computes them.
+struct DialogUnits {
+  int baseX;
+  int baseY;
+  int X(int units) const;
+  int Y(int units) const;
+};
+DialogUnits DialogUnitsOf(const QFont& font);
+
+QIcon MakeIcon(const IconResource& icon);
+
+// Registers font substitutes, the Japanese texts of Qt's own dialogs, and the application's
+// identity; called once the Qt application exists.
+void SetUpApplication();
+
+}  // namespace platform_detail

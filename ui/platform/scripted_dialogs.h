@@ -1,0 +1,16 @@
+#pragma once
+// The platform's side of the scripted-dialog test seam.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform_detail {
+
+bool ScriptedDialogsEnabled();
+// The scripted answer of the next message box, or `fallback` after reporting the fault.
+int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback);
+// The scripted path of the next file dialog; nothing for a cancel or an unscripted dialog.
+std::optional<std::string> AnswerFileDialog(bool open, unsigned flags);
+
+}  // namespace platform_detail

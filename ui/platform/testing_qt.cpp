@@ -1,0 +1,36 @@
+#include "ui/platform/testing_qt.h"
+
+#include <QDialog>
+
+#include "ui/platform/dialog_window.h"
+#include "ui/platform/qt_support.h"
+
+namespace platform_testing {
+
+QWidget* WindowWidget(const CDialog& dialog) {
+  return platform_detail::DialogWindow::WindowOf(dialog);
+}
+
+QWidget* ControlWidget(const CDialog& dialog, int id) {
+  platform_detail::DialogWindow* window = platform_detail::DialogWindow::WindowOf(dialog);
+  return window ? window->Control(id) : nullptr;
+}
+
+bool RunEnded(QWidget* window) {
+  auto* dialogWindow = dynamic_cast<platform_detail::DialogWindow*>(window);
+  return dialogWindow == nullptr || dialogWindow->RunEnded();
+}
+
+void ForceEnd(QWidget* window) {
+  if (auto* dialogWindow = dynamic_cast<platform_detail::DialogWindow*>(window)) {
+    dialogWindow->Dialog().EndDialog(IDCANCEL);
+  } else if (auto* qtDialog = qobject_cast<QDialog*>(window)) {
+    qtDialog->reject();
+  } else if (window != nullptr) {
+    window->close();
+  }
+}
+
+void SetUpApplication() { platform_detail::SetUpApplication(); }
+
+}  // namespace platform_testing

@@ -1,0 +1,23 @@
+#pragma once
+// Test-only access to the Qt side of the platform: the widgets of a dialog, and the set-up of a
+// test's Qt application.
+
+#include <QWidget>
+
+class CDialog;
+
+namespace platform_testing {
+
+// The window of a dialog object, or null.
+QWidget* WindowWidget(const CDialog& dialog);
+// The control with this id (each widget is named after its id), or null.
+QWidget* ControlWidget(const CDialog& dialog, int id);
+// Whether the modal run of a window has been ended (or the window is no dialog of ours).
+bool RunEnded(QWidget* window);
+// Ends the modal run of a window a failed test left open: a dialog's run ends with IDCANCEL,
+// Qt's own dialogs are rejected.
+void ForceEnd(QWidget* window);
+// The font substitutes, Japanese texts and identity the program sets up at start.
+void SetUpApplication();
+
+}  // namespace platform_testing
