@@ -1,0 +1,417 @@
+// The character sheet: focus order, commits on loss of focus, the reading rules, the refresh,
+// the file dialogs, the quit question and the About box.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "cp932/literal.h"
+#include "ui/character_sheet_dlg.h"
+#include "ui/platform/testing.h"
+#include "ui_test_support.h"
+
+using namespace cp932::literals;
+using namespace ui_test;
+
+namespace {
+
+constexpr int kSheetTemplate = 102;
+
+class SheetTest : public UiTest {
+ protected:
+  void SetUp() override {
+    app.mainWindow = &sheet;
+    ASSERT_TRUE(sheet.Create(kSheetTemplate));
+    Activate(sheet);
+  }
+
+  CCharacterSheetDlg sheet;
+};
+
+TEST_F(SheetTest, OpensWithEmptyEditsAndNoRefresh) {
+  EXPECT_EQ(FocusedId(sheet), 1000);
+  for (const int id : {1000, 1001, 1006, 1030, 1031, 1032, 1016, 1018, 1033, 1019, 1028}) {
+    EXPECT_EQ(Text(sheet, id), "") << id;
+  }
+  for (const int id : {1008, 1013, 1014, 1015, 1017}) EXPECT_EQ(Text(sheet, id), "0") << id;
+  QComboBox* race = List(sheet, 1029);
+  EXPECT_EQ(race->currentIndex(), -1);
+  ASSERT_EQ(race->count(), 6);
+  const char* races[] = {"人間",
+                         "ドワーフ",
+                         "エルフ",
+                         "グラスランナー",
+                         "ハーフエルフ（人間）",
+                         "ハーフエルフ（エルフ）"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(race->itemText(i), Q(races[i])) << i;
+  EXPECT_EQ(Window(sheet)->windowTitle(), Q("Ostrelキャラクタ管理"));
+  EXPECT_TRUE(sheet.character.isMale);
+}
+
+TEST_F(SheetTest, EnterAndTabWalkTheFocusOrderAndWrap) {
+  const int order[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1029, 1030, 1031, 1032,
+                       1016, 1018, 1033, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026,
+                       1027, 1028, 1034, 1035, 1036, 1037, 1038, 2,    1000};
+  for (const auto& [name, press] : {std::pair{"Enter", &PressEnter}, std::pair{"Tab", &PressTab}}) {
+    SCOPED_TRACE(name);
+    Click(Control(sheet, 1000));
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      press();  // Enter on a push button moves on too, and never quits
+      ASSERT_EQ(FocusedId(sheet), order[i]) << "after " << order[i - 1];
+    }
+  }
+}
+
+TEST_F(SheetTest, EnterCommitsTheNameAndMovesToDexterity) {
+  Type("Leila");
+  PressEnter();
+  EXPECT_EQ(sheet.character.name, "Leila");
+  EXPECT_EQ(FocusedId(sheet), 1001);
+
+  ClickAndType(Edit(sheet, 1033), "1200");
+  PressEnter();
+  EXPECT_EQ(sheet.character.experience, 1200);
+  EXPECT_EQ(FocusedId(sheet), 1019);
+}
+
+TEST_F(SheetTest, TextsAreCommittedAsTheyStand) {
+  ClickAndType(Edit(sheet, 1000), Q("  レイラ "));
+  ClickAndType(Edit(sheet, 1030), Q("傭兵"));
+  Click(Control(sheet, 1031));
+  EXPECT_EQ(sheet.character.name, Sjis("  レイラ "));
+  EXPECT_EQ(sheet.character.origin, Sjis("傭兵"));
+}
+
+TEST_F(SheetTest, SexRule) {
+  struct Case {
+    const char* text;
+    bool male;
+  };
+  const Case cases[] = {{"男", true}, {"男 ", false}, {"", false}, {"女", false}, {"male", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    sheet.character.isMale = !c.male;
+    ClickAndType(Edit(sheet, 1032), Q(c.text));
+    Click(Control(sheet, 1031));  // leave the field
+    EXPECT_EQ(sheet.character.isMale, c.male);
+  }
+}
+
+TEST_F(SheetTest, LeavingTheEmptySexEditBeforeAnyRefreshMakesTheCharacterFemale) {
+  Click(Control(sheet, 1032));
+  Click(Control(sheet, 1031));
+  EXPECT_FALSE(sheet.character.isMale);
+  sheet.RefreshSheet();
+  EXPECT_EQ(Text(sheet, 1032), Q("女"));
+}
+
+TEST_F(SheetTest, NumberEditWithLettersStoresZeroAndKeepsTheTextUntilTheNextRefresh) {
+  sheet.character.age = 18;
+  ClickAndType(Edit(sheet, 1031), "abc");
+  Click(Control(sheet, 1032));
+  EXPECT_EQ(sheet.character.age, 0);
+  EXPECT_EQ(Text(sheet, 1031), "abc");
+  ClickAndType(Edit(sheet, 1001), "12");
+  Click(Control(sheet, 1002));  // an ability commit refreshes the sheet
+  EXPECT_EQ(Text(sheet, 1031), "0");
+}
+
+TEST_F(SheetTest, SignedNumbersAreRead) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {{"-3", -3},        {" 42 ", 42},
+                        {"+7", 7},         {"１８", 18},
+                        {"－２", -2},      {"2147483647", 2147483647},
+                        {"2147483648", 0}, {"-2147483648", -2147483647 - 1},
+                        {"12abc", 0},      {"", 0},
+                        {"-", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ClickAndType(Edit(sheet, 1016), Q(c.text));
+    Click(Control(sheet, 1018));
+    EXPECT_EQ(sheet.character.lifeDamage, c.value);
+  }
+}
+
+TEST_F(SheetTest, AbilityCommitRecalculatesAndRefreshesTheWholeSheet) {
+  ClickAndType(Edit(sheet, 1005), "20");  // life
+  sheet.character.name = Sjis("レイラ");
+  sheet.character.skillLevels[0] = 3;
+  PressEnter();
+  EXPECT_EQ(sheet.character.abilities[4], 20);
+  EXPECT_EQ(Text(sheet, 1012), "3");  // bonus
+  EXPECT_EQ(Text(sheet, 1014), "6");  // life resistance: bonus + adventurer level 3
+  EXPECT_EQ(Text(sheet, 1017), "3");
+  EXPECT_EQ(Text(sheet, 1000), Q("レイラ"));  // every control rewritten from the record
+  EXPECT_EQ(Text(sheet, 1019), "3");
+
+  ClickAndType(Edit(sheet, 1001), "-3");
+  PressEnter();
+  EXPECT_EQ(sheet.character.abilities[0], -3);
+  EXPECT_EQ(Text(sheet, 1001), "-3");
+  EXPECT_EQ(Text(sheet, 1008), "0");
+
+  ClickAndType(Edit(sheet, 1023), "5");  // Bard level
+  PressEnter();
+  EXPECT_EQ(sheet.character.adventurerLevel, 5);
+  EXPECT_EQ(Text(sheet, 1017), "5");
+  EXPECT_EQ(Text(sheet, 1015), "5");
+}
+
+TEST_F(SheetTest, RaceFollowsThePrefixRuleAndIsStoredAtTheListsNextLossOfFocus) {
+  QComboBox* race = List(sheet, 1029);
+  sheet.character.race = Sjis("ハーフエルフ");
+  sheet.RefreshSheet();
+  EXPECT_EQ(race->currentIndex(), 4);
+  EXPECT_EQ(sheet.character.race, Sjis("ハーフエルフ"));  // a refresh commits nothing
+  Click(race);                                            // opens its popup: no loss of focus
+  EXPECT_TRUE(race->view()->isVisible());
+  EXPECT_EQ(sheet.character.race, Sjis("ハーフエルフ"));
+  race->hidePopup();
+  Click(Control(sheet, 1030));
+  EXPECT_EQ(sheet.character.race, Sjis("ハーフエルフ（人間）"));
+
+  sheet.character.race = Sjis("ｴﾙﾌ");  // begins no entry: the choice stays
+  sheet.RefreshSheet();
+  EXPECT_EQ(race->currentIndex(), 4);
+  sheet.character.race = Sjis("エ");
+  sheet.RefreshSheet();
+  EXPECT_EQ(race->currentIndex(), 2);
+  sheet.character.race = "";
+  sheet.RefreshSheet();
+  EXPECT_EQ(race->currentIndex(), -1);
+  Click(race);
+  race->hidePopup();
+  Click(Control(sheet, 1030));
+  EXPECT_EQ(sheet.character.race, "");
+}
+
+TEST_F(SheetTest, PickingARaceCommitsOnlyWhenTheListLosesTheFocus) {
+  PickItem(List(sheet, 1029), 3);
+  EXPECT_EQ(sheet.character.race, "");
+  PressEnter();
+  EXPECT_EQ(sheet.character.race, Sjis("グラスランナー"));
+  EXPECT_EQ(FocusedId(sheet), 1030);
+}
+
+TEST_F(SheetTest, EditsRefuseTextTheFileCannotKeep) {
+  QLineEdit* name = Edit(sheet, 1000);
+  Type(QString(253, QLatin1Char('a')));
+  Type("b");  // the 254th byte
+  EXPECT_EQ(name->text().size(), 253);
+  ClickAndType(name, QString(126, QChar(0x540D)) + "a");  // 126 double-byte 名 + 1 = 253 bytes
+  Type(Q("名"));
+  EXPECT_EQ(name->text().size(), 127);
+
+  QLineEdit* origin = Edit(sheet, 1030);
+  ClickAndType(origin, QString(255, QLatin1Char('x')));
+  Type("y");
+  EXPECT_EQ(origin->text().size(), 255);
+
+  for (const char* foreign : {"😀", "한", "Ω€"}) {
+    SCOPED_TRACE(foreign);
+    ClickAndType(origin, Q("傭兵"));
+    Type(Q(foreign));
+    EXPECT_EQ(origin->text(), Q("傭兵"));
+  }
+  ClickAndType(origin, Q("〜①髙"));  // in code page 932
+  EXPECT_EQ(origin->text(), Q("〜①髙"));
+  Click(Control(sheet, 1031));
+  EXPECT_EQ(sheet.character.origin, Sjis("〜①髙"));
+}
+
+TEST_F(SheetTest, AButtonPressCommitsTheFieldBeforeItsAction) {
+  Type("Gord");
+  platform_testing::ScriptFileDialog(std::nullopt);  // the save dialog, cancelled
+  Click(Control(sheet, 1038));
+  EXPECT_EQ(sheet.character.name, "Gord");
+  ASSERT_EQ(platform_testing::TakeShownFileDialogs().size(), 1u);
+}
+
+TEST_F(SheetTest, CancelledFileDialogsChangeNothing) {
+  ClickAndType(Edit(sheet, 1031), "30");
+  platform_testing::ScriptFileDialog(std::nullopt);
+  platform_testing::ScriptFileDialog(std::nullopt);
+  Click(Control(sheet, 1037));
+  Click(Control(sheet, 1038));
+  EXPECT_EQ(sheet.character.age, 30);
+  EXPECT_EQ(Text(sheet, 1031), "30");  // no refresh either
+  const auto shown = platform_testing::TakeShownFileDialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0].open);
+  EXPECT_FALSE(shown[1].open);
+  for (const auto& d : shown)
+    EXPECT_EQ(d.flags, 0x0006u);  // hide read-only, ask before overwriting
+}
+
+TEST_F(SheetTest, SavesAndLoadsThroughTheFileDialogs) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("leila").toStdString();  // no extension is added
+  Type("Leila");  // committed by the button press that follows
+  ClickAndType(Edit(sheet, 1004), "14");
+  PickItem(List(sheet, 1029), 2);
+  ClickAndType(Edit(sheet, 1019), "2");
+  platform_testing::ScriptFileDialog(path);
+  Click(Control(sheet, 1038));
+  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+  EXPECT_EQ(Text(sheet, 1011), "2");  // the save refreshed the sheet
+
+  sheet.character.Reset();
+  sheet.RefreshSheet();
+  ASSERT_EQ(Text(sheet, 1000), "");
+  platform_testing::ScriptFileDialog(path);
+  Click(Control(sheet, 1037));
+  EXPECT_EQ(sheet.character.name, "Leila");
+  EXPECT_EQ(sheet.character.race, Sjis("エルフ"));
+  EXPECT_EQ(sheet.character.abilities[3], 14);
+  EXPECT_EQ(sheet.character.skillLevels[0], 2);
+  EXPECT_EQ(Text(sheet, 1000), "Leila");
+  EXPECT_EQ(Text(sheet, 1011), "2");
+  EXPECT_EQ(List(sheet, 1029)->currentIndex(), 2);
+  EXPECT_EQ(Text(sheet, 1017), "2");
+}
+
+TEST_F(SheetTest, AFailedSaveOrLoadIsReportedAndChangesNothing) {
+  QTemporaryDir folder;
+  const std::string missing = folder.filePath("gone/leila.txt").toStdString();
+  ClickAndType(Edit(sheet, 1000), "Leila");
+  platform_testing::ScriptFileDialog(missing);
+  platform_testing::ScriptMessageBox(1);
+  Click(Control(sheet, 1038));
+  auto shown = platform_testing::TakeShownMessageBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            Sjis("「" + missing + "」に保存できませんでした。\n" +
+                 "保存先のフォルダが見つかりません。\nキャラクタはまだ保存されていません。"));
+  EXPECT_EQ(shown[0].type, 0x0030u);  // OK, with the warning icon
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
+
+  const std::string notAFile = folder.path().toStdString();
+  platform_testing::ScriptFileDialog(notAFile);
+  platform_testing::ScriptMessageBox(1);
+  Click(Control(sheet, 1037));
+  shown = platform_testing::TakeShownMessageBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text.substr(0, Sjis("「" + notAFile).size()), Sjis("「" + notAFile));
+  EXPECT_NE(shown[0].text.find(Sjis("を読み込めませんでした。")), std::string::npos);
+  EXPECT_EQ(sheet.character.name, "Leila");  // the character is as it was
+}
+
+TEST_F(SheetTest, TheWindowMenuEndsWithTheAboutItem) {
+  QWidget* window = Window(sheet);
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(260, 250));
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  }));
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_GE(actions.size(), 2);
+  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  EXPECT_EQ(actions.last()->text(), Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
+  menu->close();
+}
+
+TEST_F(SheetTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox) {
+  for (const unsigned command : {16u, 31u}) {
+    SCOPED_TRACE(command);
+    bool shown = false;
+    WhenModalRuns([&] {
+      QWidget* about = ModalWindow();
+      ASSERT_NE(about, nullptr);
+      shown = about->windowTitle() == Q("ﾊﾞｰｼﾞｮﾝ情報");
+      Activate(about);
+      PressEnter();  // OK
+    });
+    sheet.SendMessage(0x0112, command, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ModalWindow(), nullptr);
+  }
+}
+
+TEST_F(SheetTest, TheAboutBoxShowsTitleVersionAndEndsWithEscToo) {
+  QStringList texts;
+  WhenModalRuns([&] {
+    QWidget* about = ModalWindow();
+    for (auto* label : about->findChildren<QLabel*>()) texts << label->text();
+    Activate(about);
+    PressEscape();
+  });
+  sheet.SendMessage(0x0112, 16, 0);
+  EXPECT_TRUE(texts.contains(Q("Ostrelキャラクタ管理")));
+  EXPECT_TRUE(texts.contains("version2.0.0"));
+}
+
+TEST_F(SheetTest, OtherSystemCommandsKeepTheirPlatformMeaning) {
+  sheet.SendMessage(0x0112, 0xF020, 0);  // minimise
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Window(sheet)->isMinimized(); }));
+}
+
+TEST_F(SheetTest, RollAndCombatOpenOneWindowEach) {
+  Click(Control(sheet, 1035));
+  Click(Control(sheet, 1035));
+  Click(Control(sheet, 1036));
+  int roll = 0;
+  int combat = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    roll += w->windowTitle() == Q("成功ロール");
+    combat += w->windowTitle() == Q("武器戦闘");
+  }
+  EXPECT_EQ(roll, 1);
+  EXPECT_EQ(combat, 1);
+}
+
+// The quit question, run modally as the program runs the sheet.
+class QuitTest : public UiTest {};
+
+TEST_F(QuitTest, NoKeepsTheSheetYesEndsItAfterTheChildWindows) {
+  CCharacterSheetDlg sheet;
+  app.mainWindow = &sheet;
+  int result = 0;
+  WhenModalRuns(
+      [&] {
+        Activate(sheet);
+        Click(Control(sheet, 1035));
+        Click(Control(sheet, 1036));
+        Activate(sheet);
+        platform_testing::ScriptMessageBox(7);  // No
+        PressEscape();
+        EXPECT_TRUE(Window(sheet)->isVisible());
+        const auto asked = platform_testing::TakeShownMessageBoxes();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, Sjis("終了します。よろしいですか？"));
+        EXPECT_EQ(asked[0].caption, Sjis("Ostrelキャラクタ管理"));
+        EXPECT_EQ(asked[0].type, 0x0004u);  // Yes and No, no icon, Yes the default
+
+        platform_testing::ScriptMessageBox(6);  // Yes
+        Click(Control(sheet, 2));
+      },
+      &sheet);
+  result = sheet.DoModal();
+  EXPECT_EQ(result, 2);
+  EXPECT_FALSE(sheet.HasWindow());
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+  }
+}
+
+TEST_F(QuitTest, TheCloseBoxAsksToo) {
+  CCharacterSheetDlg sheet;
+  app.mainWindow = &sheet;
+  WhenModalRuns(
+      [&] {
+        Activate(sheet);
+        platform_testing::ScriptMessageBox(6);
+        Window(sheet)->close();
+      },
+      &sheet);
+  EXPECT_EQ(sheet.DoModal(), 2);
+}
+
+}  // namespace

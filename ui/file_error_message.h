@@ -1,0 +1,12 @@
+#pragma once
+// The Japanese message that tells a player why a character file could not be saved or loaded.
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+enum class FileAction { kLoad, kSave };
+
+// CP932 text naming the file (its path, as far as code page 932 can show it) and the reason.
+std::string FileErrorMessage(std::string_view path, const std::error_code& error,
+                             FileAction action);

@@ -1,0 +1,9 @@
+// The program: the one application object, started by the platform.
+
+#include "ui/character_app.h"
+
+namespace {
+CCharacterApp theApp;
+}  // namespace
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
