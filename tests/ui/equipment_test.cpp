@@ -1,0 +1,300 @@
+// The equipment window: modal run, commits and refreshes, the battle-skill and critical rules,
+// the slot lists and the battle skill's own row.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <climits>
+
+#include "ui/character_sheet_dlg.h"
+#include "ui_test_support.h"
+
+using namespace ui_test;
+
+namespace {
+
+constexpr int kSheetTemplate = 102;
+
+class EquipmentTest : public UiTest {
+ protected:
+  void SetUp() override {
+    app.mainWindow = &sheet;
+    ASSERT_TRUE(sheet.Create(kSheetTemplate));
+    Activate(sheet);
+  }
+
+  // Opens the equipment window with the sheet's button and runs `driver` in it; the driver
+  // gets the window, made active, and the window is closed with its button afterwards.
+  void WithEquipment(const std::function<void(QWidget*)>& driver) {
+    bool ran = false;
+    WhenModalRuns([&] {
+      QWidget* window = ModalWindow();
+      ASSERT_NE(window, nullptr);
+      Activate(window);
+      ran = true;
+      driver(window);
+      if (QWidget* still = ModalWindow(); still == window) Click(Child(window, 2));
+    });
+    Click(Control(sheet, 1034));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ModalWindow(), nullptr);
+  }
+
+  CCharacterSheetDlg sheet;
+};
+
+TEST_F(EquipmentTest, RunsModallyOverTheSheetOnlyWithTheFocusOnTheBattleSkill) {
+  Click(Control(sheet, 1035));  // the success-roll window stays usable beside it
+  QWidget* roll = QApplication::activeWindow();
+  ASSERT_NE(roll, Window(sheet));
+  Activate(sheet);
+  WithEquipment([&](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), Q("装備登録"));
+    EXPECT_EQ(FocusedId(window), 1043);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
+    // A click on the sheet goes nowhere; the success-roll window takes its clicks.
+    QWidget* combatButton = Control(sheet, 1036);
+    QTest::mouseClick(Window(sheet)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      combatButton->geometry().center());
+    QTest::mouseClick(roll->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      Child(roll, 1039)->geometry().center());
+    EXPECT_TRUE(ListIn(roll, 1039)->view()->isVisible());
+    ListIn(roll, 1039)->hidePopup();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      EXPECT_FALSE(w->isVisible() && w->windowTitle() == Q("武器戦闘"));
+    }
+    Activate(window);
+    for (const int id : {1040, 1041, 1042}) {
+      QComboBox* list = ListIn(window, id);
+      ASSERT_EQ(list->count(), 6);
+      const char* items[] = {"-", "0", "1", "2", "3", "4"};
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(list->itemText(i), items[i]);
+    }
+    QComboBox* skills = ListIn(window, 1043);
+    ASSERT_EQ(skills->count(), 4);
+    EXPECT_EQ(skills->itemText(3), Q("レンジャー"));
+  });
+}
+
+TEST_F(EquipmentTest, EnterWalksTheTabOrderAndEscCloses) {
+  sheet.character.currentWeapon = 0;
+  WithEquipment([&](QWidget* window) {
+    const int order[] = {1043, 1040, 1044, 1048, 1049, 1050, 1051, 1052, 1041,
+                         1045, 1053, 1054, 1055, 1042, 1046, 1056, 1057, 1058,
+                         1059, 1061, 1064, 1063, 1062, 1065, 1066, 1067, 2};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      PressEnter();
+      ASSERT_EQ(FocusedId(window), order[i]) << "after " << order[i - 1];
+    }
+    PressEnter();  // on the close button, too, Enter only moves on
+    EXPECT_EQ(FocusedId(window), 1043);
+    PressEscape();
+  });
+}
+
+TEST_F(EquipmentTest, CriticalRule) {
+  struct Case {
+    const char* text;
+    int critical;
+    bool absolute;
+    const char* shown;
+    int total;  // battle skill Fighter, magic critical 1
+  };
+  const Case cases[] = {
+      {"", 0, false, "+0", 11},   {"8", 8, true, "8", 9},
+      {"+1", 1, false, "+1", 12}, {"-", 0, false, "+0", 11},
+      {"-2", -2, false, "-2", 9}, {" +2", 2, true, "2", 3},
+      {"3abc", 3, true, "3", 4},  {"+0", 0, false, "+0", 11},
+      {"0", 0, true, "0", 1},     {"99999999999", INT_MAX, true, "2147483647", INT_MIN},
+  };
+  CCharacter& c = sheet.character;
+  c.skillLevels[0] = 2;
+  c.battleSkill = 0;
+  c.currentWeapon = 1;
+  c.magicAdjust.critical = 1;
+  WithEquipment([&](QWidget* window) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.text);
+      ClickAndType(EditIn(window, 1051), Q(k.text));
+      PressEnter();
+      EXPECT_EQ(c.weapons[1].critical, k.critical);
+      EXPECT_EQ(c.weapons[1].criticalIsAbsolute, k.absolute);
+      EXPECT_EQ(TextIn(window, 1051), k.shown);
+      EXPECT_EQ(TextIn(window, 1075), QString::number(k.total));
+    }
+  });
+}
+
+TEST_F(EquipmentTest, AnUnlearnedBattleSkillFallsBackToNone) {
+  CCharacter& c = sheet.character;
+  c.skillLevels = {2, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+  c.Recalculate();
+  WithEquipment([&](QWidget* window) {
+    PickItem(ListIn(window, 1043), 2);  // シーフ, level 0
+    EXPECT_EQ(c.battleSkill, -1);
+    EXPECT_EQ(ListIn(window, 1043)->currentIndex(), 0);
+    const int row[] = {1068, 1069, 1070, 1071, 1072};
+    const char* expected[] = {"0", "10", "0", "0", "2"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(TextIn(window, row[i]), expected[i]) << row[i];
+
+    PickItem(ListIn(window, 1043), 3);  // レンジャー, level 1
+    EXPECT_EQ(c.battleSkill, 2);
+    EXPECT_EQ(ListIn(window, 1043)->currentIndex(), 3);
+  });
+}
+
+TEST_F(EquipmentTest, SkillRowFollowsTheBattleSkillAlone) {
+  struct Case {
+    const char* what;
+    int battleSkill;
+    const char* row[5];  // 攻修 クリ 追ダ 回修 ダ減
+  };
+  // Bonuses: dexterity 2, agility 3, strength 1; levels Fighter 0 (stored as battle skill
+  // anyway), Thief 2, Ranger 4; adventurer level 4.
+  const Case cases[] = {
+      {"Fighter at level 0", 0, {"2", "10", "1", "3", "4"}},
+      {"Thief", 1, {"4", "9", "3", "5", "4"}},
+      {"Ranger", 2, {"6", "10", "5", "0", "4"}},
+      {"none", -1, {"0", "10", "0", "0", "4"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CCharacter& c = sheet.character;
+    c.abilities = {12, 18, 0, 6, 0, 0};
+    c.skillLevels = {0, 2, 4, 0, 0, 0, 0, 0, 0, 0};
+    c.battleSkill = k.battleSkill;
+    c.Recalculate();
+    WithEquipment([&](QWidget* window) {
+      const int ids[] = {1068, 1069, 1070, 1071, 1072};
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(TextIn(window, ids[i]), k.row[i]) << ids[i];
+      EXPECT_EQ(ListIn(window, 1043)->currentIndex(), k.battleSkill + 1);
+    });
+  }
+  // The totals of a Fighter without a level follow the rules for no battle skill.
+  sheet.character.battleSkill = 0;
+  sheet.character.Recalculate();
+  EXPECT_EQ(sheet.character.combat.attack, 0);
+}
+
+TEST_F(EquipmentTest, ASlotItemSelectsItsIndexMinusOneAndDashSelectsNone) {
+  CCharacter& c = sheet.character;
+  c.weapons[2].name = "Dagger";
+  c.weapons[2].impact = 3;
+  WithEquipment([&](QWidget* window) {
+    PickItem(ListIn(window, 1040), 3);  // "2"
+    EXPECT_EQ(c.currentWeapon, 2);
+    EXPECT_EQ(TextIn(window, 1044), "Dagger");
+    EXPECT_EQ(TextIn(window, 1050), "3");
+    EXPECT_EQ(TextIn(window, 1074), "3");  // the impact total
+    PickItem(ListIn(window, 1041), 5);     // "4"
+    EXPECT_EQ(c.currentShield, 4);
+    PickItem(ListIn(window, 1040), 0);  // "-"
+    EXPECT_EQ(c.currentWeapon, -1);
+    EXPECT_EQ(TextIn(window, 1044), "");
+    for (const int id : {1048, 1049, 1050, 1051, 1052}) EXPECT_EQ(TextIn(window, id), "0") << id;
+  });
+}
+
+TEST_F(EquipmentTest, EditsOfARowWithoutSlotChangeNothing) {
+  CCharacter& c = sheet.character;
+  c.currentArmor = 1;
+  WithEquipment([&](QWidget* window) {
+    ClickAndType(EditIn(window, 1044), "Sword");  // weapon slot "-"
+    ClickAndType(EditIn(window, 1049), "3");
+    ClickAndType(EditIn(window, 1051), "+2");
+    ClickAndType(EditIn(window, 1055), "1");  // shield slot "-"
+    ClickAndType(EditIn(window, 1058), "7");  // armour slot 1
+    PressEnter();
+    for (const auto& w : c.weapons) {
+      EXPECT_EQ(w.name, "");
+      EXPECT_EQ(w.attack, 0);
+      EXPECT_EQ(w.critical, 0);
+      EXPECT_TRUE(w.criticalIsAbsolute);
+    }
+    for (const auto& s : c.shields) EXPECT_EQ(s.evasion, 0);
+    EXPECT_EQ(c.armors[1].defense, 7);
+    EXPECT_EQ(TextIn(window, 1044), "");  // the refresh shows the empty row again
+    EXPECT_EQ(TextIn(window, 1049), "0");
+  });
+}
+
+TEST_F(EquipmentTest, ASlotOutOfRangeFromAFileShowsAsNone) {
+  CCharacter& c = sheet.character;
+  c.currentWeapon = 7;
+  c.currentShield = INT_MIN;
+  WithEquipment([&](QWidget* window) {
+    EXPECT_EQ(ListIn(window, 1040)->currentIndex(), 0);
+    EXPECT_EQ(ListIn(window, 1041)->currentIndex(), 0);
+    ClickAndType(EditIn(window, 1050), "12");
+    PressEnter();
+  });
+  for (const auto& w : c.weapons) EXPECT_EQ(w.impact, 0);
+}
+
+TEST_F(EquipmentTest, NameAndRequiredStrengthCommitWithoutRefresh) {
+  CCharacter& c = sheet.character;
+  c.currentShield = 0;
+  WithEquipment([&](QWidget* window) {
+    ClickAndType(EditIn(window, 1045), Q("バックラー"));
+    ClickAndType(EditIn(window, 1053), "abc");
+    PressEnter();
+    EXPECT_EQ(c.shields[0].name, Sjis("バックラー"));
+    EXPECT_EQ(c.shields[0].requiredStrength, 0);
+    EXPECT_EQ(TextIn(window, 1053), "abc");  // until the next refresh
+    ClickAndType(EditIn(window, 1054), "1");
+    PressEnter();
+    EXPECT_EQ(TextIn(window, 1053), "0");
+  });
+}
+
+TEST_F(EquipmentTest, MagicAlwaysStoresAndRefreshesTotalsAndSheetAtOnce) {
+  CCharacter& c = sheet.character;
+  WithEquipment([&](QWidget* window) {
+    c.name = "Gord";  // shows on the sheet with its next refresh
+    ClickAndType(EditIn(window, 1061), "2");
+    PressEnter();
+    EXPECT_EQ(c.magicAdjust.attack, 2);
+    EXPECT_EQ(TextIn(window, 1073), "2");
+    EXPECT_EQ(Text(sheet, 1000), "Gord");
+    const int magic[] = {1064, 1063, 1062, 1065, 1066, 1067};
+    for (int i = 0; i < 6; ++i) {
+      ClickAndType(EditIn(window, magic[i]), QString::number(i + 1));
+    }
+    PressEnter();
+  });
+  EXPECT_EQ(c.magicAdjust.impact, 1);
+  EXPECT_EQ(c.magicAdjust.critical, 2);
+  EXPECT_EQ(c.magicAdjust.extraDamage, 3);
+  EXPECT_EQ(c.magicAdjust.evasion, 4);
+  EXPECT_EQ(c.magicAdjust.defense, 5);
+  EXPECT_EQ(c.magicAdjust.damageReduction, 6);
+  EXPECT_EQ(c.combat.critical, 12);
+}
+
+TEST_F(EquipmentTest, ClosingCommitsTheFieldThatHadTheFocus) {
+  CCharacter& c = sheet.character;
+  c.currentWeapon = 0;
+  WithEquipment([&](QWidget* window) {
+    ClickAndType(EditIn(window, 1049), "5");
+    PressEscape();
+  });
+  EXPECT_EQ(c.weapons[0].attack, 5);
+  EXPECT_EQ(c.combat.attack, 0);  // no battle skill: the weapon's attack counts for nothing
+}
+
+TEST_F(EquipmentTest, EachOpeningStartsFromTheRecord) {
+  CCharacter& c = sheet.character;
+  WithEquipment([&](QWidget* window) { PickItem(ListIn(window, 1042), 2); });
+  EXPECT_EQ(c.currentArmor, 1);
+  c.currentArmor = 3;
+  c.armors[3].defense = 9;
+  WithEquipment([&](QWidget* window) {
+    EXPECT_EQ(ListIn(window, 1042)->currentIndex(), 4);
+    EXPECT_EQ(TextIn(window, 1058), "9");
+  });
+}
+
+}  // namespace
