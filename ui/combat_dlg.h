@@ -1,5 +1,6 @@
 #pragma once
-// The weapon-combat window (template 134), modeless beside the sheet.
+// The weapon-combat window (template 134), modeless beside the sheet: the seven combat totals,
+// and the hit, damage, evasion and damage-reduction rolls.
 
 #include "ui/platform/dialog.h"
 
@@ -14,9 +15,19 @@ class CCombatDlg : public CDialog {
   void RefreshCombatValues(const CCharacter& character);
 
  protected:
+  bool OnInitDialog() override;
   void OnOK() override;      // Enter: the next button
   void OnCancel() override;  // asks the sheet to close the window
+  MessageMap GetMessageMap() const override;
 
  private:
+  void OnHitRoll();
+  void OnDamageRoll();
+  void OnEvasionRoll();
+  void OnDamageReductionRoll();
+  void ShowAndCopy(int resultId, const std::string& text);
+
+  static const MessageEntry kMessageMap[];
+
   CCharacterSheetDlg* sheet;
 };

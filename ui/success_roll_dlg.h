@@ -1,5 +1,6 @@
 #pragma once
-// The success-roll window (template 131), modeless beside the sheet.
+// The success-roll window (template 131), modeless beside the sheet: an ability and a skill
+// give a base value; "判定" rolls two dice and adds it.
 
 #include "ui/platform/dialog.h"
 
@@ -10,13 +11,19 @@ class CSuccessRollDlg : public CDialog {
  public:
   explicit CSuccessRollDlg(CCharacterSheetDlg* sheet);
   bool Create();  // the modeless window, from its template
-  // Shows the base value of the chosen ability and skill.
+  // Shows the base value of the chosen ability and skill (no choice counts as "なし").
   void RefreshBaseValue(const CCharacter& character);
 
  protected:
   void OnOK() override;      // Enter: the next control
   void OnCancel() override;  // asks the sheet to close the window
+  MessageMap GetMessageMap() const override;
 
  private:
+  void OnSelendokChoice();
+  void OnJudge();
+
+  static const MessageEntry kMessageMap[];
+
   CCharacterSheetDlg* sheet;
 };

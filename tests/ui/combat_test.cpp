@@ -1,0 +1,173 @@
+// The weapon-combat window: the totals, the four rolls with display and clipboard, and its
+// life beside the sheet.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include "dice/dice_testing.h"
+#include "ui/character_sheet_dlg.h"
+#include "ui/platform/testing.h"
+#include "ui_test_support.h"
+
+using namespace ui_test;
+
+namespace {
+
+constexpr int kSheetTemplate = 102;
+
+class CombatTest : public UiTest {
+ protected:
+  void SetUp() override {
+    app.mainWindow = &sheet;
+    CCharacter& c = sheet.character;
+    c.abilities = {12, 12, 0, 18, 0, 0};  // bonuses: dexterity 2, agility 2, strength 3
+    c.skillLevels[0] = 2;
+    c.battleSkill = 0;
+    c.weapons[0].impact = 10;
+    c.weapons[0].critical = 0;
+    c.weapons[0].criticalIsAbsolute = false;
+    c.armors[0].defense = 20;
+    c.armors[0].damageReduction = 1;
+    c.currentWeapon = c.currentArmor = 0;
+    c.Recalculate();  // 4 10 10 5 4 20 3
+    ASSERT_TRUE(sheet.Create(kSheetTemplate));
+    Activate(sheet);
+    combat = OpenCombatWindow();
+  }
+
+  QWidget* OpenCombatWindow() {
+    Click(Control(sheet, 1036));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->windowTitle() == Q("武器戦闘")) {
+        Activate(w);
+        return w;
+      }
+    }
+    ADD_FAILURE() << "no combat window";
+    return nullptr;
+  }
+
+  QStringList Totals() const {
+    QStringList values;
+    for (const int id : {1080, 1082, 1084, 1085, 1086, 1087, 1088}) values << TextIn(combat, id);
+    return values;
+  }
+
+  CCharacterSheetDlg sheet;
+  QWidget* combat = nullptr;
+};
+
+TEST_F(CombatTest, OpensWithTheTotalsAndEmptyResults) {
+  EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
+  for (const int id : {1081, 1089, 1091, 1092}) EXPECT_EQ(TextIn(combat, id), "") << id;
+  EXPECT_EQ(FocusedId(combat), 1058);
+  PressEnter();  // moves to the next button without rolling
+  EXPECT_EQ(FocusedId(combat), 1059);
+  EXPECT_EQ(TextIn(combat, 1081), "");
+  dice_testing::ScriptedRolls rolls{8};
+  PressKey(Qt::Key_Space);  // Space presses the focused button
+  EXPECT_EQ(TextIn(combat, 1089), "rate=10 : 4(8)+5=9");
+}
+
+TEST_F(CombatTest, EachRollShowsAndCopiesTheSameText) {
+  struct Case {
+    const char* roll;
+    int button;
+    int result;
+    std::initializer_list<int> rolls;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"hit", 1058, 1081, {7}, "2D6+攻修=7+4=11"},
+      {"hit 12", 1058, 1081, {12}, "完全成功"},
+      {"damage", 1059, 1089, {11, 6}, "rate=10 : 6(11)+3(6)+5=14"},
+      {"damage fumble", 1059, 1089, {2}, "Fumble!"},
+      {"evasion", 1060, 1091, {9}, "2D6+回修=9+4=13"},
+      {"evasion 2", 1060, 1091, {2}, "Fumble!"},
+      {"reduction", 1061, 1092, {7}, "rate=20 : 5(7)+3=8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    dice_testing::ScriptedRolls rolls(c.rolls);
+    Click(Child(combat, c.button));
+    EXPECT_EQ(TextIn(combat, c.result), Q(c.text));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Q(c.text));
+    EXPECT_EQ(rolls.Remaining(), 0u);
+  }
+}
+
+TEST_F(CombatTest, RollsReadTheRecordNotTheDisplays) {
+  sheet.character.combat.attack = -2;  // no refresh: the display still says 4
+  dice_testing::ScriptedRolls rolls{5};
+  Click(Child(combat, 1058));
+  EXPECT_EQ(TextIn(combat, 1080), "4");
+  EXPECT_EQ(TextIn(combat, 1081), Q("2D6+攻修=5+-2=3"));
+}
+
+TEST_F(CombatTest, AFreshCharactersDamageChainStopsAtItsBound) {
+  sheet.character.Reset();  // critical 0 until recalculated
+  dice_testing::ScriptedRolls rolls{};
+  for (int i = 0; i < 40; ++i) rolls.Add({7});
+  Click(Child(combat, 1059));
+  EXPECT_EQ(rolls.Remaining(), 0u);
+  EXPECT_EQ(rolls.Overdrawn(), 0);
+  EXPECT_TRUE(TextIn(combat, 1089).endsWith(Q("+0=80 (40回で打ち切り)")));
+}
+
+TEST_F(CombatTest, AWeaponChangeInTheEquipmentWindowShowsAtOnce) {
+  sheet.character.weapons[3].impact = 25;
+  WhenModalRuns([&] {
+    QWidget* equipment = ModalWindow();
+    Activate(equipment);
+    PickItem(ListIn(equipment, 1040), 4);  // slot 3
+    EXPECT_EQ(TextIn(combat, 1082), "25");
+    ClickAndType(EditIn(equipment, 1051), "+1");
+    PressEnter();
+    EXPECT_EQ(TextIn(combat, 1084), "11");
+    PressEscape();
+  });
+  Activate(sheet);
+  Click(Control(sheet, 1034));
+}
+
+TEST_F(CombatTest, ALoadShowsInBothOpenWindowsAtOnce) {
+  Activate(sheet);
+  Click(Control(sheet, 1035));
+  QWidget* roll = QApplication::activeWindow();
+  ASSERT_EQ(roll->windowTitle(), Q("成功ロール"));
+  PickItem(ListIn(roll, 1039), 1);  // 器用度
+  ASSERT_EQ(TextIn(roll, 1044), "2");
+
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("other").toStdString();
+  {
+    CCharacter other;
+    other.abilities[0] = 24;
+    other.weapons[1].impact = 33;
+    other.currentWeapon = 1;
+    ASSERT_EQ(other.Save(path), 0);
+  }
+  Activate(sheet);
+  platform_testing::ScriptFileDialog(path);
+  Click(Control(sheet, 1037));
+  EXPECT_EQ(TextIn(roll, 1044), "4");
+  EXPECT_EQ(TextIn(combat, 1082), "33");
+  EXPECT_EQ(TextIn(combat, 1080), "0");  // no battle skill in the loaded character
+}
+
+TEST_F(CombatTest, ClosedAndOpenedAgainItStartsFresh) {
+  dice_testing::ScriptedRolls rolls{8};
+  Click(Child(combat, 1059));
+  ASSERT_NE(TextIn(combat, 1089), "");
+  QPointer<QWidget> window = combat;
+  PressEscape();
+  ProcessEvents();
+  EXPECT_TRUE(window.isNull());
+  combat = OpenCombatWindow();
+  EXPECT_EQ(TextIn(combat, 1089), "");
+  EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The success-roll window: its life beside the sheet, the list-to-argument mapping, the judge
+// and the clipboard.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "dice/dice_testing.h"
+#include "ui/character_sheet_dlg.h"
+#include "ui_test_support.h"
+
+using namespace ui_test;
+
+namespace {
+
+constexpr int kSheetTemplate = 102;
+
+class SuccessRollTest : public UiTest {
+ protected:
+  void SetUp() override {
+    app.mainWindow = &sheet;
+    ASSERT_TRUE(sheet.Create(kSheetTemplate));
+    Activate(sheet);
+    roll = OpenRollWindow();
+  }
+
+  QWidget* OpenRollWindow() {
+    Click(Control(sheet, 1035));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->windowTitle() == Q("成功ロール")) {
+        Activate(w);
+        return w;
+      }
+    }
+    ADD_FAILURE() << "no success-roll window";
+    return nullptr;
+  }
+
+  QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
+
+  CCharacterSheetDlg sheet;
+  QWidget* roll = nullptr;
+};
+
+TEST_F(SuccessRollTest, OpensFreshAndJudgesWithBaseZero) {
+  EXPECT_EQ(FocusedId(roll), 1039);
+  EXPECT_EQ(ListIn(roll, 1039)->currentIndex(), -1);
+  EXPECT_EQ(ListIn(roll, 1040)->currentIndex(), -1);
+  EXPECT_EQ(TextIn(roll, 1044), "0");
+  EXPECT_EQ(TextIn(roll, 1045), "0");
+  EXPECT_EQ(ListIn(roll, 1039)->count(), 7);
+  EXPECT_EQ(ListIn(roll, 1040)->count(), 12);
+  dice_testing::ScriptedRolls rolls{7};
+  Click(Child(roll, 1042));
+  EXPECT_EQ(TextIn(roll, 1045), "7+0=7");
+  EXPECT_EQ(Clipboard(), Q("2D6+基準値=7+0=7"));
+}
+
+TEST_F(SuccessRollTest, ListsMapToAbilityAndSkill) {
+  CCharacter& c = sheet.character;
+  c.abilities = {12, 18, 24, 30, 36, 42};  // bonuses 2 3 4 5 6 7
+  c.skillLevels = {3, 1, 2, 0, 4, 5, 6, 7, 8, 9};
+  c.Recalculate();  // adventurer level 9
+  struct Case {
+    int abilityItem;
+    int skillItem;
+    const char* base;
+  };
+  const Case cases[] = {
+      {0, 0, "0"},  {0, 1, "9"}, {1, 2, "5"},  {3, 0, "4"},  {4, 5, "0"},  // Sage 0
+      {4, 1, "14"}, {2, 3, "4"}, {6, 4, "9"},  {5, 6, "10"}, {1, 7, "7"},
+      {1, 8, "8"},  {1, 9, "9"}, {0, 10, "8"}, {0, 11, "9"}, {6, 11, "16"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.abilityItem << ", " << k.skillItem);
+    PickItem(ListIn(roll, 1039), k.abilityItem);
+    PickItem(ListIn(roll, 1040), k.skillItem);
+    EXPECT_EQ(TextIn(roll, 1044), k.base);
+  }
+}
+
+TEST_F(SuccessRollTest, JudgeTextsAndClipboard) {
+  CCharacter& c = sheet.character;
+  c.abilities[0] = 12;
+  c.skillLevels[0] = 3;
+  c.Recalculate();
+  PickItem(ListIn(roll, 1039), 1);  // 器用度
+  PickItem(ListIn(roll, 1040), 2);  // ファイター
+  ASSERT_EQ(TextIn(roll, 1044), "5");
+  dice_testing::ScriptedRolls rolls{8, 2, 12};
+  const char* displays[] = {"8+5=13", "Fumble!", "12+5=17"};
+  const char* copies[] = {"2D6+基準値=8+5=13", "Fumble!", "2D6+基準値=12+5=17"};
+  for (int i = 0; i < 3; ++i) {
+    Click(Child(roll, 1042));
+    EXPECT_EQ(TextIn(roll, 1045), displays[i]);
+    EXPECT_EQ(Clipboard(), Q(copies[i]));
+  }
+}
+
+TEST_F(SuccessRollTest, JudgeReadsTheBaseValueFromItsDisplay) {
+  sheet.character.abilities[0] = -6;  // bonus -1, not shown until a refresh
+  sheet.character.Recalculate();
+  PickItem(ListIn(roll, 1039), 1);
+  ASSERT_EQ(TextIn(roll, 1044), "-1");
+  dice_testing::ScriptedRolls rolls{6};
+  Click(Child(roll, 1042));
+  EXPECT_EQ(TextIn(roll, 1045), "6+-1=5");
+}
+
+TEST_F(SuccessRollTest, BaseValueFollowsTheSheetAndTheEquipmentWindow) {
+  PickItem(ListIn(roll, 1039), 1);  // 器用度, no skill
+  Activate(sheet);
+  ClickAndType(Edit(sheet, 1001), "18");
+  PressEnter();  // the sheet commits and refreshes
+  EXPECT_EQ(TextIn(roll, 1044), "3");
+
+  sheet.character.abilities[0] = 24;  // changed behind the windows' back
+  sheet.character.Recalculate();
+  WhenModalRuns([&] {
+    Activate(ModalWindow());
+    ClickAndType(EditIn(ModalWindow(), 1061), "1");  // magic: the equipment refresh runs
+    PressEnter();
+    EXPECT_EQ(TextIn(roll, 1044), "4");
+    PressEscape();
+  });
+  Click(Control(sheet, 1034));
+}
+
+TEST_F(SuccessRollTest, EnterMovesOnAndTheCancelCommandsCloseThroughTheSheet) {
+  PressEnter();
+  EXPECT_EQ(FocusedId(roll), 1040);
+  PressEnter();
+  EXPECT_EQ(FocusedId(roll), 1042);
+  PickItem(ListIn(roll, 1039), 3);
+  struct Way {
+    const char* name;
+    std::function<void(QWidget*)> close;
+  };
+  const Way ways[] = {
+      {"button", [](QWidget* w) { Click(Child(w, 2)); }},
+      {"Esc", [](QWidget*) { PressEscape(); }},
+      {"close box", [](QWidget* w) { w->close(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ASSERT_NE(roll, nullptr);
+    QPointer<QWidget> window = roll;
+    way.close(roll);
+    ProcessEvents();  // the posted message reaches the sheet
+    EXPECT_TRUE(window.isNull());
+    roll = OpenRollWindow();  // a fresh window from the same object
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(ListIn(roll, 1039)->currentIndex(), -1);
+    EXPECT_EQ(TextIn(roll, 1045), "0");
+  }
+}
+
+}  // namespace
