@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/critical_text.h"
 #include "storage/character_keys.h"
-#include "storage/ini_text.h"
 
 namespace storage {
 namespace {
@@ -42,10 +42,9 @@ class KeyReader {
   }
   void operator()(Key s, Key k, AsCritical, CWeapon& weapon) {
     const std::string text = document_.GetString(In(s), k);
-    weapon.critical = ReadAtoi(text);
+    weapon.critical = LeadingInt(text);
     // A sign makes it relative; so does 0, which an empty or missing value gives too.
-    weapon.criticalIsAbsolute =
-        !(text.starts_with('+') || text.starts_with('-')) && weapon.critical != 0;
+    weapon.criticalIsAbsolute = !StartsWithSign(text) && weapon.critical != 0;
   }
 
  private:
@@ -88,8 +87,7 @@ class KeyWriter {
     document_.SetString(s, k, std::to_string(slot));
   }
   void operator()(Key s, Key k, AsCritical, const CWeapon& weapon) const {
-    const bool plus = !weapon.criticalIsAbsolute && weapon.critical >= 0;
-    document_.SetString(s, k, (plus ? "+" : "") + std::to_string(weapon.critical));
+    document_.SetString(s, k, FormatCritical(weapon.critical, weapon.criticalIsAbsolute));
   }
 
  private:

@@ -92,10 +92,4 @@ int ReadLeadingInteger(std::string_view text) {
   return static_cast<int>(value);  // modulo 2^32 since C++20
 }
 
-int ReadAtoi(std::string_view text) {
-  std::size_t at = 0;
-  while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
-  return ReadLeadingInteger(text.substr(at));
-}
-
 }  // namespace storage

@@ -56,8 +56,4 @@ std::uint32_t NameHash(std::string_view name);
 // ignored.
 int ReadLeadingInteger(std::string_view text);
 
-// As the C library's atoi: leading white space, then ReadLeadingInteger, without undefined
-// behaviour on huge numbers.
-int ReadAtoi(std::string_view text);
-
 }  // namespace storage

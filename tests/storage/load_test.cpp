@@ -88,9 +88,10 @@ TEST_F(Load, CriticalValueIsAbsoluteUnlessSignedOrZero) {
       {"12x", 12, true},
       {"\" 7\"", 7, true},
       {"\"+3\"", 3, false},
-      {"2147483648", INT_MIN, true},
-      {"+4294967297", 1, false},
-      {"-99999999999999999999", -1661992959, false},
+      // Beyond 32 bits the value saturates, as the Windows C library's atoi does.
+      {"2147483648", INT_MAX, true},
+      {"+4294967297", INT_MAX, false},
+      {"-99999999999999999999", INT_MIN, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.stored == nullptr ? "missing" : k.stored);
