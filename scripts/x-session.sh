@@ -1,0 +1,56 @@
+# Sourced by the scripts that drive the program's windows: a private Xvfb display with openbox,
+# torn down on exit, and the xdotool helpers they share.
+#
+#   source scripts/x-session.sh; start_x_session; "$program" & track $!; sheet=$(window '…')
+
+x_session_pids=()
+x_session_dir=
+
+# Kills a process with the session (the program, an xclip holding the clipboard...).
+track() { x_session_pids+=("$1"); }
+
+stop_x_session() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "$x_session_dir" ] && rm -rf "$x_session_dir"
+  return 0
+}
+
+# Starts Xvfb and openbox on a free display with a home of their own, and waits until the
+# window manager has taken over the screen.
+start_x_session() {
+  x_session_dir=$(mktemp -d)
+  trap stop_x_session EXIT
+  local number
+  for number in $(shuf -i 90-190 -n 20); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+  done
+  export DISPLAY=:$number HOME=$x_session_dir XDG_RUNTIME_DIR=$x_session_dir
+  chmod 700 "$x_session_dir"
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  track $!
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox >/dev/null 2>&1 &
+  track $!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "x-session: openbox did not start" >&2
+  return 1
+}
+
+# The id of the visible window with exactly this title, waiting up to 10 seconds for it.
+window() {
+  local id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || { echo "x-session: no window '$1'" >&2; return 1; }
+  echo "$id"
+}
+
+# Makes a window the active one with the keyboard focus.
+activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
+
+# Presses keys in the active window, giving the program a moment to handle each.
+keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
