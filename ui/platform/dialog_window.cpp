@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QValidator>
 
+#include <charconv>
+
 #include "cp932/literal.h"
 #include "ui/platform/message_event.h"
 
@@ -19,6 +21,9 @@ using namespace cp932::literals;
 
 namespace platform_detail {
 namespace {
+
+constexpr int kIconSize = 32;    // pixels
+constexpr int kListHeight = 12;  // dialog units of a closed drop-down list
 
 // Refuses text that code page 932 cannot hold, or that passes the byte limit, as it is typed
 // or pasted, so nothing the user enters is changed or lost on its way into the record.
@@ -68,9 +73,10 @@ bool IsList(const QObject* o) { return qobject_cast<const QComboBox*>(o) != null
 }  // namespace
 
 SystemMenu::SystemMenu(unsigned dialogStyle) {
-  if (dialogStyle & kMinimizeBox)
+  if (dialogStyle & kMinimizeBox) {
     items_.push_back({MF_STRING, SC_MINIMIZE, std::string("最小化(&N)"_sj)});
-  items_.push_back({MF_SEPARATOR, 0, {}});
+    items_.push_back({MF_SEPARATOR, 0, {}});
+  }
   items_.push_back({MF_STRING, SC_CLOSE, std::string("閉じる(&C)\tAlt+F4"_sj)});
 }
 
@@ -169,9 +175,10 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
     }
     case ControlKind::kIcon: {
       auto* label = new QLabel(this);
-      if (const IconResource* icon =
-              FindIconResource(c.text.empty() ? 0 : std::stoi(std::string(c.text)))) {
-        label->setPixmap(MakeIcon(*icon).pixmap(32, 32));
+      int iconId = 0;
+      std::from_chars(c.text.data(), c.text.data() + c.text.size(), iconId);
+      if (const IconResource* icon = FindIconResource(iconId)) {
+        label->setPixmap(MakeIcon(*icon).pixmap(kIconSize, kIconSize));
       }
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       widget = label;
@@ -187,11 +194,15 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
   if (c.id != kNoControlId) widget->setObjectName(QString::number(c.id));
   const bool takesFocus = (c.style & kTabStop) && !(c.style & kHidden);
   widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+  int width = units.X(c.cx);
   int height = units.Y(c.cy);
-  if (c.kind == ControlKind::kDropDownList) height = units.Y(12);  // c.cy is the dropped list
-  if (c.kind == ControlKind::kIcon) height = std::max(height, 32);
-  widget->setGeometry(units.X(c.x), units.Y(c.y),
-                      std::max(units.X(c.cx), c.kind == ControlKind::kIcon ? 32 : 0), height);
+  if (c.kind == ControlKind::kDropDownList) height = units.Y(kListHeight);  // c.cy: dropped list
+  if (c.kind == ControlKind::kIcon) {
+    // An icon shows at its own size, whatever the template's box, as on Windows.
+    width = std::max(width, kIconSize);
+    height = std::max(height, kIconSize);
+  }
+  widget->setGeometry(units.X(c.x), units.Y(c.y), width, height);
   if (c.style & kHidden) widget->hide();
   return widget;
 }
