@@ -189,8 +189,10 @@ TEST_F(EquipmentTest, ASlotItemSelectsItsIndexMinusOneAndDashSelectsNone) {
     EXPECT_EQ(TextIn(window, 1044), "Dagger");
     EXPECT_EQ(TextIn(window, 1050), "3");
     EXPECT_EQ(TextIn(window, 1074), "3");  // the impact total
-    PickItem(ListIn(window, 1041), 5);     // "4"
-    EXPECT_EQ(c.currentShield, 4);
+    PickItem(ListIn(window, 1041), 4);     // "3": the item's index minus one
+    EXPECT_EQ(c.currentShield, 3);
+    PickItem(ListIn(window, 1042), 5);  // "4"
+    EXPECT_EQ(c.currentArmor, 4);
     PickItem(ListIn(window, 1040), 0);  // "-"
     EXPECT_EQ(c.currentWeapon, -1);
     EXPECT_EQ(TextIn(window, 1044), "");
