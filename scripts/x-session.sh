@@ -17,20 +17,25 @@ stop_x_session() {
   return 0
 }
 
-# Starts Xvfb and openbox on a free display with a home of their own, and waits until the
-# window manager has taken over the screen.
+# Starts Xvfb and openbox on a display of their own (Xvfb picks a free one and reports it, so no
+# other session's display is ever taken), with a home of their own and no desktop session of
+# the caller reaching in, and waits until the window manager has taken over the screen.
 start_x_session() {
   x_session_dir=$(mktemp -d)
-  trap stop_x_session EXIT
-  local number
-  for number in $(shuf -i 90-190 -n 20); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-  done
-  export DISPLAY=:$number HOME=$x_session_dir XDG_RUNTIME_DIR=$x_session_dir
   chmod 700 "$x_session_dir"
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  trap stop_x_session EXIT
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$x_session_dir/display" \
+    >/dev/null 2>&1 &
   track $!
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  for _ in $(seq 200); do
+    [ "$(wc -l <"$x_session_dir/display")" -ge 1 ] && break
+    sleep 0.05
+  done
+  [ -s "$x_session_dir/display" ] || { echo "x-session: Xvfb did not start" >&2; return 1; }
+  unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_IM_MODULE XMODIFIERS WAYLAND_DISPLAY \
+    XDG_CURRENT_DESKTOP SESSION_MANAGER XAUTHORITY
+  export DISPLAY=:$(head -n 1 "$x_session_dir/display") HOME=$x_session_dir \
+    XDG_RUNTIME_DIR=$x_session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$x_session_dir/no-bus
   openbox >/dev/null 2>&1 &
   track $!
   for _ in $(seq 100); do

@@ -367,6 +367,22 @@ TEST_F(SheetTest, RollAndCombatOpenOneWindowEach) {
   EXPECT_EQ(combat, 1);
 }
 
+TEST_F(SheetTest, TheRollAndCombatWindowsOpenBesideTheSheetNotOverIt) {
+  Window(sheet)->move(0, 0);  // leaves room on the test screen's right
+  Click(Control(sheet, 1035));
+  QWidget* roll = QApplication::activeWindow();
+  Activate(sheet);
+  Click(Control(sheet, 1036));
+  QWidget* combat = QApplication::activeWindow();
+  ASSERT_NE(roll, Window(sheet));
+  ASSERT_NE(combat, roll);
+  const QRect sheetFrame = Window(sheet)->frameGeometry();
+  EXPECT_GT(roll->frameGeometry().left(), sheetFrame.right());
+  EXPECT_EQ(roll->frameGeometry().top(), sheetFrame.top());
+  EXPECT_FALSE(combat->frameGeometry().intersects(sheetFrame));
+  EXPECT_FALSE(combat->frameGeometry().intersects(roll->frameGeometry()));
+}
+
 // The quit question, run modally as the program runs the sheet.
 class QuitTest : public UiTest {};
 

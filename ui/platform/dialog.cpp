@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
@@ -33,6 +34,36 @@ QWidget* DefaultOwner(const CDialog& self) {
   }
   QWidget* active = QApplication::activeWindow();
   return dynamic_cast<DialogWindow*>(active) ? active : nullptr;
+}
+
+// A modeless window without a parent opens beside the main window, to its right and below any
+// other such window already there, instead of where a window manager would centre it: over the
+// sheet it belongs with. Where the screen has no room for that, the window manager decides.
+void PlaceBesideMainWindow(DialogWindow& window) {
+  CWinApp* app = AfxGetApp();
+  DialogWindow* main = app && app->mainWindow ? DialogWindow::WindowOf(*app->mainWindow) : nullptr;
+  if (main == nullptr || main == &window || !main->isVisible() || main->screen() == nullptr) return;
+  constexpr int kGap = 8;
+  const QRect mainFrame = main->frameGeometry();
+  const QSize decoration = mainFrame.size() - main->size();  // the new window's will match
+  QRect frame(QPoint(mainFrame.right() + 1 + kGap, mainFrame.top()), window.size() + decoration);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+      if (other == main || other == &window || !other->isVisible() ||
+          dynamic_cast<DialogWindow*>(other) == nullptr) {
+        continue;
+      }
+      if (const QRect taken = other->frameGeometry(); taken.intersects(frame)) {
+        frame.moveTop(taken.bottom() + 1 + kGap);
+        moved = true;
+      }
+    }
+  }
+  const QRect screen = main->screen()->availableGeometry();
+  if (frame.right() > screen.right()) frame.moveRight(mainFrame.left() - 1 - kGap);
+  if (frame.bottom() > screen.bottom()) frame.moveBottom(screen.bottom());
+  if (screen.contains(frame)) window.move(frame.topLeft());
 }
 
 void ShowAndFocus(DialogWindow& window, bool focusFirst) {
@@ -110,7 +141,9 @@ bool CDialog::Create(int templateId, CDialog* parent) {
   CreateWindow(parent, false);
   if (!HasWindow()) return false;
   const bool focusFirst = OnInitDialog();
-  if (HasWindow()) ShowAndFocus(*state_->window, focusFirst);
+  if (!HasWindow()) return true;
+  if (parent == nullptr) PlaceBesideMainWindow(*state_->window);
+  ShowAndFocus(*state_->window, focusFirst);
   return true;
 }
 
