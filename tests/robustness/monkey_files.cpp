@@ -157,6 +157,36 @@ std::string HugeLine(std::mt19937_64& random) {
   return out;
 }
 
+// The first line where two stored forms differ, both ways, for a finding's report.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::stringstream inA(a);
+  std::stringstream inB(b);
+  std::string lineA;
+  std::string lineB;
+  const auto shown = [](const std::string& line) {
+    std::string out;
+    for (const char c : cp932::ToUtf8(line)) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7F) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        out += escaped;
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  };
+  for (;;) {
+    const bool moreA = static_cast<bool>(std::getline(inA, lineA));
+    const bool moreB = static_cast<bool>(std::getline(inB, lineB));
+    if (!moreA && !moreB) return "no difference";
+    if (!moreA || !moreB || lineA != lineB) {
+      return "\"" + shown(moreA ? lineA : "") + "\" against \"" + shown(moreB ? lineB : "") + "\"";
+    }
+  }
+}
+
 }  // namespace
 
 std::string StoredForm(const CCharacter& c) {
@@ -379,12 +409,18 @@ std::optional<std::string> CheckSaved(const std::string& path, const CCharacter&
   if (fromFile.Load(path, &error) != 0) {
     return "the saved file does not load: " + error.message();
   }
-  storage::IniDocument fresh;
+  // A new file in the saved file's encoding: UTF-8 cannot hold bytes that are no CP932
+  // character (they read back as '?'), whatever else the file holds.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const bool utf8 = ReadAll(path).starts_with(kByteOrderMark);
+  storage::IniDocument fresh(utf8 ? std::string(kByteOrderMark) : std::string());
   storage::WriteCharacter(saved, fresh);
   CCharacter fromNewFile;
   storage::ReadCharacter(storage::IniDocument(fresh.Serialise()), fromNewFile);
   if (StoredForm(fromFile) != StoredForm(fromNewFile)) {
-    return "the saved file loads otherwise than the character saved to a new file";
+    return std::string("the saved file loads otherwise than the character saved to a new ") +
+           (utf8 ? "UTF-8 " : "") +
+           "file: " + FirstDifference(StoredForm(fromFile), StoredForm(fromNewFile));
   }
   return std::nullopt;
 }
@@ -394,7 +430,8 @@ std::optional<std::string> CheckLoaded(const std::string& path, const CCharacter
   std::error_code error;
   if (fresh.Load(path, &error) != 0) return "a fresh load of the file fails: " + error.message();
   if (StoredForm(fresh) != StoredForm(loaded)) {
-    return "the sheet's character differs from a fresh load of the file";
+    return "the sheet's character differs from a fresh load of the file: " +
+           FirstDifference(StoredForm(loaded), StoredForm(fresh));
   }
   return std::nullopt;
 }

@@ -74,7 +74,7 @@ FileState StateOf(const std::string& path);
 bool SameState(const FileState& a, const FileState& b);
 
 // After a save that reported success: the file loads back as the character saved to a new file
-// does. A fault, or nothing.
+// of the same encoding does, whatever else the file held. A fault, or nothing.
 std::optional<std::string> CheckSaved(const std::string& path, const CCharacter& saved);
 // After a load that reported success: the character is what a fresh load of the file gives.
 std::optional<std::string> CheckLoaded(const std::string& path, const CCharacter& loaded);

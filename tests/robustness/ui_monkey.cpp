@@ -12,6 +12,7 @@
 // The seed is printed first; the same seed replays the same events. --trace prints each event.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -202,6 +203,7 @@ class Monkey final : public QObject {
   std::string SheetButton();
   std::string CloseBox();
   std::string ChangeFile();
+  std::string ChangeClipboard();
 
   Options options_;
   std::mt19937_64 random_;
@@ -347,6 +349,7 @@ std::string Monkey::Act() {
       {30, "close box", &Monkey::CloseBox},
       {50, "activate", &Monkey::ActivateWindow},
       {10, "file changed", &Monkey::ChangeFile},
+      {10, "clipboard changed", &Monkey::ChangeClipboard},
   };
   const Choice& chosen = Weighted(kChoices);
   ++stats_.actions[chosen.name];
@@ -706,6 +709,13 @@ std::string Monkey::CloseBox() {
   window->close();
   QApplication::processEvents();
   return "close box of " + name;
+}
+
+// Another program copies a text, which Ctrl+V and the edits' context menus then paste.
+std::string Monkey::ChangeClipboard() {
+  const QString text = monkey::ImeText(random_);
+  QGuiApplication::clipboard()->setText(text);
+  return "the clipboard holds " + std::to_string(text.size()) + " characters";
 }
 
 std::string Monkey::ChangeFile() {
