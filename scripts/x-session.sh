@@ -38,7 +38,7 @@ start_x_session() {
     XDG_RUNTIME_DIR=$x_session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$x_session_dir/no-bus
   openbox >/dev/null 2>&1 &
   track $!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
