@@ -17,6 +17,7 @@ stop_x_session() {
   return 0
 }
 
+# start_x_session [--no-window-manager]
 # Starts Xvfb and openbox on a display of their own (Xvfb picks a free one and reports it, so no
 # other session's display is ever taken), with a home of their own and no desktop session of
 # the caller reaching in, and waits until the window manager has taken over the screen.
@@ -36,6 +37,7 @@ start_x_session() {
     XDG_CURRENT_DESKTOP SESSION_MANAGER XAUTHORITY
   export DISPLAY=:$(head -n 1 "$x_session_dir/display") HOME=$x_session_dir \
     XDG_RUNTIME_DIR=$x_session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$x_session_dir/no-bus
+  [ "${1:-}" = --no-window-manager ] && return 0
   openbox >/dev/null 2>&1 &
   track $!
   for _ in $(seq 300); do

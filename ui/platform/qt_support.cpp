@@ -1,6 +1,7 @@
 #include "ui/platform/qt_support.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -63,7 +64,18 @@ std::string ToCp932Lossy(const QString& text) {
 }
 
 QFont DialogFont(std::string_view family, int pointSize) {
-  QFont font(FromUtf8(family), pointSize);
+  // Naming the substitute itself when the system lacks the family spares Qt its search through
+  // the fallbacks, a good part of the start-up time.
+  QString resolved = FromUtf8(family);
+  if (!QFontDatabase::hasFamily(resolved)) {
+    for (const QString& substitute : QFont::substitutes(resolved)) {
+      if (QFontDatabase::hasFamily(substitute)) {
+        resolved = substitute;
+        break;
+      }
+    }
+  }
+  QFont font(resolved, pointSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
