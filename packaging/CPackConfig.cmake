@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "adventurer level, combat totals and success-roll base values worked out by the game's rules.\n"
     "Rolls success, hit, damage (through the rating table, with chains of critical hits), evasion\n"
     "and damage-reduction rolls and copies each result to the clipboard. Characters are saved as\n"
-    "INI files in code page 932, exchangeable with the Windows version.")
+    "INI files in code page 932, in the form players already exchange.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
