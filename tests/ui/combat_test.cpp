@@ -15,12 +15,10 @@ using namespace ui_test;
 
 namespace {
 
-constexpr int kSheetTemplate = 102;
-
-class CombatTest : public UiTest {
+class CombatTest : public SheetUiTest {
  protected:
   void SetUp() override {
-    app.mainWindow = &sheet;
+    SheetUiTest::SetUp();
     CCharacter& c = sheet.character;
     c.abilities = {12, 12, 0, 18, 0, 0};  // bonuses: dexterity 2, agility 2, strength 3
     c.skillLevels[0] = 2;
@@ -32,22 +30,10 @@ class CombatTest : public UiTest {
     c.armors[0].damageReduction = 1;
     c.currentWeapon = c.currentArmor = 0;
     c.Recalculate();  // 4 10 10 5 4 20 3
-    ASSERT_TRUE(sheet.Create(kSheetTemplate));
-    Activate(sheet);
     combat = OpenCombatWindow();
   }
 
-  QWidget* OpenCombatWindow() {
-    Click(Control(sheet, 1036));
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible() && w->windowTitle() == Q("武器戦闘")) {
-        Activate(w);
-        return w;
-      }
-    }
-    ADD_FAILURE() << "no combat window";
-    return nullptr;
-  }
+  QWidget* OpenCombatWindow() { return OpenFromSheet(sheet, 1036, "武器戦闘"); }
 
   QStringList Totals() const {
     QStringList values;
@@ -55,7 +41,6 @@ class CombatTest : public UiTest {
     return values;
   }
 
-  CCharacterSheetDlg sheet;
   QWidget* combat = nullptr;
 };
 

@@ -15,16 +15,8 @@ using namespace ui_test;
 
 namespace {
 
-constexpr int kSheetTemplate = 102;
-
-class EquipmentTest : public UiTest {
+class EquipmentTest : public SheetUiTest {
  protected:
-  void SetUp() override {
-    app.mainWindow = &sheet;
-    ASSERT_TRUE(sheet.Create(kSheetTemplate));
-    Activate(sheet);
-  }
-
   // Opens the equipment window with the sheet's button and runs `driver` in it; the driver
   // gets the window, made active, and the window is closed with its button afterwards.
   void WithEquipment(const std::function<void(QWidget*)>& driver) {
@@ -41,8 +33,6 @@ class EquipmentTest : public UiTest {
     EXPECT_TRUE(ran);
     EXPECT_EQ(ModalWindow(), nullptr);
   }
-
-  CCharacterSheetDlg sheet;
 };
 
 TEST_F(EquipmentTest, RunsModallyOverTheSheetOnlyWithTheFocusOnTheBattleSkill) {

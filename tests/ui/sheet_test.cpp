@@ -18,18 +18,7 @@ using namespace ui_test;
 
 namespace {
 
-constexpr int kSheetTemplate = 102;
-
-class SheetTest : public UiTest {
- protected:
-  void SetUp() override {
-    app.mainWindow = &sheet;
-    ASSERT_TRUE(sheet.Create(kSheetTemplate));
-    Activate(sheet);
-  }
-
-  CCharacterSheetDlg sheet;
-};
+using SheetTest = SheetUiTest;
 
 TEST_F(SheetTest, OpensWithEmptyEditsAndNoRefresh) {
   EXPECT_EQ(FocusedId(sheet), 1000);

@@ -13,32 +13,17 @@ using namespace ui_test;
 
 namespace {
 
-constexpr int kSheetTemplate = 102;
-
-class SuccessRollTest : public UiTest {
+class SuccessRollTest : public SheetUiTest {
  protected:
   void SetUp() override {
-    app.mainWindow = &sheet;
-    ASSERT_TRUE(sheet.Create(kSheetTemplate));
-    Activate(sheet);
+    SheetUiTest::SetUp();
     roll = OpenRollWindow();
   }
 
-  QWidget* OpenRollWindow() {
-    Click(Control(sheet, 1035));
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible() && w->windowTitle() == Q("成功ロール")) {
-        Activate(w);
-        return w;
-      }
-    }
-    ADD_FAILURE() << "no success-roll window";
-    return nullptr;
-  }
+  QWidget* OpenRollWindow() { return OpenFromSheet(sheet, 1035, "成功ロール"); }
 
   QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
 
-  CCharacterSheetDlg sheet;
   QWidget* roll = nullptr;
 };
 

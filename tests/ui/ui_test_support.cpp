@@ -18,6 +18,26 @@ void UiTest::TearDown() {
   ProcessEvents();
 }
 
+void SheetUiTest::SetUp() {
+  constexpr int kSheetTemplate = 102;
+  app.mainWindow = &sheet;
+  ASSERT_TRUE(sheet.Create(kSheetTemplate));
+  Activate(sheet);
+}
+
+QWidget* OpenFromSheet(CCharacterSheetDlg& sheet, int button, const char* titleUtf8) {
+  Activate(sheet);
+  Click(Control(sheet, button));
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowTitle() == Q(titleUtf8)) {
+      Activate(w);
+      return w;
+    }
+  }
+  ADD_FAILURE() << "no window " << titleUtf8;
+  return nullptr;
+}
+
 QWidget* Control(const CDialog& dialog, int id) {
   QWidget* widget = platform_testing::ControlWidget(dialog, id);
   EXPECT_NE(widget, nullptr) << "no control " << id;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/character_sheet_dlg.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog.h"
 
@@ -27,6 +28,18 @@ class UiTest : public testing::Test {
 
   CWinApp app;
 };
+
+// A test with the sheet up as the program has it: the main window, created and active.
+class SheetUiTest : public UiTest {
+ protected:
+  void SetUp() override;
+
+  CCharacterSheetDlg sheet;
+};
+
+// Presses a button of the sheet that opens a modeless window, and returns that window (visible,
+// with this title) made active; null, failing the test, when none appears.
+QWidget* OpenFromSheet(CCharacterSheetDlg& sheet, int button, const char* titleUtf8);
 
 // The widget of a control, failing the test when there is none.
 QWidget* Control(const CDialog& dialog, int id);
