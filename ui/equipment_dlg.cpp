@@ -13,16 +13,17 @@ namespace {
 
 enum class Row { kWeapon, kShield, kArmor };
 
-// The rows of equipment, each with its slot list and name edit.
+// The rows of equipment, each with the slot in use, its list and its name edit.
 struct RowControls {
   Row row;
+  int CCharacter::*slot;
   int slotList;
   int nameEdit;
 };
 constexpr RowControls kRows[] = {
-    {Row::kWeapon, kWeaponSlot, kWeaponName},
-    {Row::kShield, kShieldSlot, kShieldName},
-    {Row::kArmor, kArmorSlot, kArmorName},
+    {Row::kWeapon, &CCharacter::currentWeapon, kWeaponSlot, kWeaponName},
+    {Row::kShield, &CCharacter::currentShield, kShieldSlot, kShieldName},
+    {Row::kArmor, &CCharacter::currentArmor, kArmorSlot, kArmorName},
 };
 
 // The number edits of the equipment rows: which field each holds, and whether a commit changes
@@ -63,18 +64,6 @@ constexpr CombatColumn kCombatColumns[] = {
     {kMagicDamageReduction, kTotalDamageReduction, &CombatValues::damageReduction},
 };
 
-int SlotOf(const CCharacter& c, Row row) {
-  switch (row) {
-    case Row::kWeapon:
-      return c.currentWeapon;
-    case Row::kShield:
-      return c.currentShield;
-    case Row::kArmor:
-      return c.currentArmor;
-  }
-  return kNone;
-}
-
 // The entry in use in a row, or null when its slot is "-" (or a slot no list offers).
 const CEquipment* EntryOf(const CCharacter& c, Row row) {
   switch (row) {
@@ -90,12 +79,6 @@ const CEquipment* EntryOf(const CCharacter& c, Row row) {
 
 CEquipment* EntryOf(CCharacter& c, Row row) {
   return const_cast<CEquipment*>(EntryOf(std::as_const(c), row));
-}
-
-int& SlotField(CCharacter& c, int slotList) {
-  if (slotList == kWeaponSlot) return c.currentWeapon;
-  if (slotList == kShieldSlot) return c.currentShield;
-  return c.currentArmor;
 }
 
 // The list items of the battle skill: なし, ファイター, シーフ, レンジャー.
@@ -143,7 +126,9 @@ void CEquipmentDlg::OnSelendokBattleSkill() {
 }
 
 void CEquipmentDlg::OnSelendokSlot(int controlId) {
-  SlotField(sheet->character, controlId) = GetCurSel(controlId) - 1;  // item "-" is none
+  for (const RowControls& r : kRows) {
+    if (r.slotList == controlId) sheet->character.*r.slot = GetCurSel(controlId) - 1;  // "-": none
+  }
   Refresh();
 }
 
@@ -204,7 +189,7 @@ void CEquipmentDlg::RefreshEquipment(const CCharacter& c) {
   // 3-5. The equipment rows; "-" shows an empty name and zeros.
   for (const RowControls& r : kRows) {
     const CEquipment* entry = EntryOf(c, r.row);
-    SetCurSel(r.slotList, entry ? SlotOf(c, r.row) + 1 : 0);
+    SetCurSel(r.slotList, entry ? c.*r.slot + 1 : 0);
     SetDlgItemText(r.nameEdit, entry ? std::string_view(entry->name) : std::string_view());
     for (const NumberEdit& edit : kNumberEdits) {
       if (edit.row == r.row) SetDlgItemInt(edit.id, entry ? entry->*edit.field : 0);

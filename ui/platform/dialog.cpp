@@ -267,34 +267,28 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
   }
 }
 
+namespace {
+
+// The text a control shows: an edit's, the chosen item of a list, a label's or a button's.
+QString TextOf(const DialogWindow* window, int id) {
+  QWidget* control = window ? window->Control(id) : nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control)) return list->currentText();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+  return {};
+}
+
+}  // namespace
+
 std::string CDialog::GetDlgItemText(int id) const {
-  if (state_->window == nullptr) return {};
-  QWidget* control = state_->window->Control(id);
-  QString text;
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    text = edit->text();
-  } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-    text = list->currentText();
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    text = label->text();
-  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-    text = button->text();
-  }
-  return platform_detail::ToCp932Lossy(text);
+  return platform_detail::ToCp932Lossy(TextOf(state_->window, id));
 }
 
 void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_string(value)); }
 
 int CDialog::GetDlgItemInt(int id) const {
-  if (state_->window == nullptr) return 0;
-  QWidget* control = state_->window->Control(id);
-  QString text;
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    text = edit->text();
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    text = label->text();
-  }
-  const QByteArray utf8 = text.toUtf8();
+  const QByteArray utf8 = TextOf(state_->window, id).toUtf8();
   return platform_detail::ReadSignedInt({utf8.constData(), static_cast<std::size_t>(utf8.size())})
       .value_or(0);
 }
