@@ -40,23 +40,24 @@ void MakeFullCharacter(CCharacter& c) {
   const std::string_view armors[] = {"ハードレザー"_sj, "チェインメイル"_sj, "ソフトレザー"_sj,
                                      "プレートアーマー"_sj, "クロースアーマー"_sj};
   for (int n = 0; n < kSlotCount; ++n) {
-    CWeapon& w = c.weapons[n];
-    w.name = weapons[n];
+    const auto i = static_cast<std::size_t>(n);
+    CWeapon& w = c.weapons[i];
+    w.name = weapons[i];
     w.requiredStrength = 10 + n;
     w.attack = n % 2;
     w.impact = 10 + 2 * n;
     w.critical = n - 1;
     w.criticalIsAbsolute = n == 3;
     w.extraDamage = n;
-    c.shields[n].name = shields[n];
-    c.shields[n].requiredStrength = 5 + n;
-    c.shields[n].attack = -n;
-    c.shields[n].evasion = 1 + n;
-    c.armors[n].name = armors[n];
-    c.armors[n].requiredStrength = 7 + n;
-    c.armors[n].evasion = -n;
-    c.armors[n].defense = 7 + 2 * n;
-    c.armors[n].damageReduction = n / 2;
+    c.shields[i].name = shields[i];
+    c.shields[i].requiredStrength = 5 + n;
+    c.shields[i].attack = -n;
+    c.shields[i].evasion = 1 + n;
+    c.armors[i].name = armors[i];
+    c.armors[i].requiredStrength = 7 + n;
+    c.armors[i].evasion = -n;
+    c.armors[i].defense = 7 + 2 * n;
+    c.armors[i].damageReduction = n / 2;
   }
   c.magicAdjust = {1, 0, 0, 2, 1, 0, 1};
   c.currentWeapon = 0;

@@ -88,7 +88,7 @@ void IniDocument::Parse() {
     const std::size_t contentEnd = FindLineEnd(text, at);
     std::size_t next = contentEnd;
     if (next < text.size()) {
-      next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+      next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2u : 1u;
     }
     std::size_t first = at;  // blanks are never trail bytes either
     while (first < contentEnd && IsBlank(static_cast<unsigned char>(text[first]))) ++first;

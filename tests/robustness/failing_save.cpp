@@ -88,9 +88,10 @@ void MakeLargeCharacter(CCharacter& c) {
   c.name.resize(250, 'n');
   c.origin.resize(250, 'o');
   for (int n = 0; n < kSlotCount; ++n) {
-    c.weapons[n].name.resize(250, 'w');
-    c.shields[n].name.resize(250, 's');
-    c.armors[n].name.resize(250, 'a');
+    const auto i = static_cast<std::size_t>(n);
+    c.weapons[i].name.resize(250, 'w');
+    c.shields[i].name.resize(250, 's');
+    c.armors[i].name.resize(250, 'a');
   }
 }
 

@@ -209,9 +209,10 @@ void MakeRandomCharacter(CCharacter& c, std::mt19937_64& random) {
   for (int& s : c.skillLevels) s = RandomNumber(random);
   c.battleSkill = Between(random, -2, 3);
   for (int n = 0; n < kSlotCount; ++n) {
+    const auto i = static_cast<std::size_t>(n);
     for (CEquipment* e :
-         {static_cast<CEquipment*>(&c.weapons[n]), static_cast<CEquipment*>(&c.shields[n]),
-          static_cast<CEquipment*>(&c.armors[n])}) {
+         {static_cast<CEquipment*>(&c.weapons[i]), static_cast<CEquipment*>(&c.shields[i]),
+          static_cast<CEquipment*>(&c.armors[i])}) {
       e->name = RandomText(random);
       e->requiredStrength = RandomNumber(random);
       e->attack = RandomNumber(random);
@@ -221,8 +222,8 @@ void MakeRandomCharacter(CCharacter& c, std::mt19937_64& random) {
       e->defense = RandomNumber(random);
       e->damageReduction = RandomNumber(random);
     }
-    c.weapons[n].critical = RandomNumber(random);
-    c.weapons[n].criticalIsAbsolute = Chance(random, 0.5);
+    c.weapons[i].critical = RandomNumber(random);
+    c.weapons[i].criticalIsAbsolute = Chance(random, 0.5);
   }
   for (int CombatValues::*field : kCombatFields) c.magicAdjust.*field = RandomNumber(random);
   c.currentWeapon = Between(random, -2, 5);

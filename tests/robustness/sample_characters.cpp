@@ -22,11 +22,12 @@ void Fill(CCharacter& c, int base, int battleSkill, std::string_view name, std::
   c.spiritDamage = base + 2;
   c.experience = 1000 * base + 300;
   c.battleSkill = battleSkill;
-  for (int i = 0; i < kAbilityCount; ++i) c.abilities[i] = 6 + base + i;
-  for (int i = 0; i < kSkillCount; ++i) c.skillLevels[i] = (base + i) % 5 + 1;
+  for (int i = 0; i < kAbilityCount; ++i) c.abilities[static_cast<std::size_t>(i)] = 6 + base + i;
+  for (int i = 0; i < kSkillCount; ++i) c.skillLevels[static_cast<std::size_t>(i)] = (base + i) % 5 + 1;
   for (int n = 0; n < kSlotCount; ++n) {
+    const auto i = static_cast<std::size_t>(n);
     const std::string slot = std::string(itemPrefix) + std::to_string(n + 1);
-    CWeapon& w = c.weapons[n];
+    CWeapon& w = c.weapons[i];
     w.name = slot + std::string("剣"_sj);
     w.requiredStrength = base + n + 1;
     w.attack = base - n;
@@ -34,12 +35,12 @@ void Fill(CCharacter& c, int base, int battleSkill, std::string_view name, std::
     w.critical = (base + n) % 2 == 0 ? 8 + n % 3 : -(n % 3) - 1;
     w.criticalIsAbsolute = (base + n) % 2 == 0;
     w.extraDamage = base + 2 * n;
-    CShield& s = c.shields[n];
+    CShield& s = c.shields[i];
     s.name = slot + std::string("盾"_sj);
     s.requiredStrength = base + n + 3;
     s.attack = n - base;
     s.evasion = base + n + 1;
-    CArmor& a = c.armors[n];
+    CArmor& a = c.armors[i];
     a.name = slot + std::string("鎧"_sj);
     a.requiredStrength = base + n + 5;
     a.evasion = -base - n;

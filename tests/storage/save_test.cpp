@@ -35,8 +35,9 @@ void MakeFullCharacter(CCharacter& c) {
   c.currentShield = 0;
   c.currentArmor = 2;
   for (int n = 0; n < kSlotCount; ++n) {
+    const auto i = static_cast<std::size_t>(n);
     const int base = 100 * (n + 1);
-    CWeapon& w = c.weapons[n];
+    CWeapon& w = c.weapons[i];
     w.name = std::string("剣"_sj) + std::to_string(n);
     w.requiredStrength = base + 1;
     w.attack = base + 2;
@@ -47,14 +48,14 @@ void MakeFullCharacter(CCharacter& c) {
     w.criticalIsAbsolute = n % 2 == 0 && n != 4;
     w.extraDamage = base + 4;
     w.defense = 99;  // not a weapon's key
-    CShield& s = c.shields[n];
+    CShield& s = c.shields[i];
     s.name = std::string("盾"_sj) + std::to_string(n);
     s.requiredStrength = base + 5;
     s.attack = base + 6;
     s.evasion = -(base + 7);
     s.impact = 99;
     s.criticalIsAbsolute = false;
-    CArmor& a = c.armors[n];
+    CArmor& a = c.armors[i];
     a.name = std::string("鎧"_sj) + std::to_string(n);
     a.requiredStrength = base + 8;
     a.evasion = base + 9;

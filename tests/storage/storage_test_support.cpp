@@ -157,7 +157,7 @@ void MakeExampleCharacter(CCharacter& c) {
 void ExpectLoadedExample(const CCharacter& c) {
   CCharacter expected;
   MakeExampleCharacter(expected);
-  for (int n = 2; n < kSlotCount; ++n) expected.weapons[n].criticalIsAbsolute = false;
+  for (std::size_t n = 2; n < std::size_t{kSlotCount}; ++n) expected.weapons[n].criticalIsAbsolute = false;
   ExpectSameStoredFields(c, expected);
   // Recalculated: a Fighter of level 2 with the broadsword, the leather armour and the magic.
   EXPECT_EQ(c.abilityBonus, (std::array<int, 6>{2, 2, 1, 2, 3, 1}));
@@ -189,9 +189,10 @@ void ExpectSameStoredFields(const CCharacter& actual, const CCharacter& expected
   EXPECT_EQ(actual.currentShield, expected.currentShield);
   EXPECT_EQ(actual.currentArmor, expected.currentArmor);
   for (int n = 0; n < kSlotCount; ++n) {
+    const auto i = static_cast<std::size_t>(n);
     SCOPED_TRACE("slot " + std::to_string(n));
-    const CWeapon& w = actual.weapons[n];
-    const CWeapon& ew = expected.weapons[n];
+    const CWeapon& w = actual.weapons[i];
+    const CWeapon& ew = expected.weapons[i];
     EXPECT_EQ(w.name, ew.name);
     EXPECT_EQ(w.requiredStrength, ew.requiredStrength);
     EXPECT_EQ(w.attack, ew.attack);
@@ -199,14 +200,14 @@ void ExpectSameStoredFields(const CCharacter& actual, const CCharacter& expected
     EXPECT_EQ(w.critical, ew.critical);
     EXPECT_EQ(w.criticalIsAbsolute, ew.criticalIsAbsolute);
     EXPECT_EQ(w.extraDamage, ew.extraDamage);
-    const CShield& s = actual.shields[n];
-    const CShield& es = expected.shields[n];
+    const CShield& s = actual.shields[i];
+    const CShield& es = expected.shields[i];
     EXPECT_EQ(s.name, es.name);
     EXPECT_EQ(s.requiredStrength, es.requiredStrength);
     EXPECT_EQ(s.attack, es.attack);
     EXPECT_EQ(s.evasion, es.evasion);
-    const CArmor& a = actual.armors[n];
-    const CArmor& ea = expected.armors[n];
+    const CArmor& a = actual.armors[i];
+    const CArmor& ea = expected.armors[i];
     EXPECT_EQ(a.name, ea.name);
     EXPECT_EQ(a.requiredStrength, ea.requiredStrength);
     EXPECT_EQ(a.evasion, ea.evasion);
