@@ -298,7 +298,7 @@ void Monkey::Tick() {
   const long number = done_ + 1;
   if (done_ < options_.events) {
     ++done_;
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = platform_testing::ModalRunWindow();
     if (modal != nullptr && modal != SheetWindow()) ++stats_.nestedEvents;
     what = Act();
   } else {
@@ -363,7 +363,7 @@ std::string Monkey::Finish() {
     return "finish: close a popup";
   }
   QWidget* sheetWindow = SheetWindow();
-  if (QWidget* modal = QApplication::activeModalWidget();
+  if (QWidget* modal = platform_testing::ModalRunWindow();
       modal != nullptr && modal != sheetWindow) {
     platform_testing::ForceEnd(modal);
     return "finish: end " + NameOf(modal);

@@ -169,7 +169,7 @@ void ProcessEvents() {
 void WhenModalRuns(std::function<void()> driver, CDialog* run) {
   QTimer::singleShot(0, [driver = std::move(driver), run] {
     // The timer fires inside the run that the caller started; its window is up.
-    QWidget* before = QApplication::activeModalWidget();
+    QWidget* before = ModalWindow();
     driver();
     QWidget* window = run != nullptr ? platform_testing::WindowWidget(*run) : before;
     if (window != nullptr && !platform_testing::RunEnded(window)) {
@@ -179,7 +179,7 @@ void WhenModalRuns(std::function<void()> driver, CDialog* run) {
   });
 }
 
-QWidget* ModalWindow() { return QApplication::activeModalWidget(); }
+QWidget* ModalWindow() { return platform_testing::ModalRunWindow(); }
 
 std::string Sjis(std::string_view utf8) { return cp932::FromUtf8(utf8).value_or("<not CP932>"); }
 
