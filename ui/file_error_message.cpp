@@ -59,3 +59,11 @@ std::string FileErrorMessage(std::string_view path, const std::error_code& error
   if (action == FileAction::kSave) text += "\nキャラクタはまだ保存されていません。"_sj;
   return text;
 }
+
+std::string NotACharacterFileMessage(std::string_view path) {
+  std::string text = std::string("「"_sj) + cp932::FromUtf8Lossy(path);
+  text += "」はキャラクタファイルではありません。\n"_sj;
+  text += "キャラクタの項目がひとつもないため、読み込みませんでした。"_sj;
+  text += "\nキャラクタは読み込む前のままです。"_sj;
+  return text;
+}

@@ -10,3 +10,7 @@ enum class FileAction { kLoad, kSave };
 // CP932 text naming the file (its path, as far as code page 932 can show it) and the reason.
 std::string FileErrorMessage(std::string_view path, const std::error_code& error,
                              FileAction action);
+
+// CP932 text naming a file that holds none of the character file's keys, and saying that the
+// character was kept.
+std::string NotACharacterFileMessage(std::string_view path);

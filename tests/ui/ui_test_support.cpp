@@ -15,6 +15,7 @@ namespace ui_test {
 
 void UiTest::TearDown() {
   platform_testing::VerifyScriptsUsed();
+  platform_testing::ForgetFileDialogFolder();
   ProcessEvents();
 }
 
