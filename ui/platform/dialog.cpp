@@ -353,6 +353,12 @@ int CDialog::SelectString(int id, std::string_view prefix) {
   return found;
 }
 
+void CDialog::EnableDlgItem(int id, bool enable) {
+  if (QWidget* control = state_->window ? state_->window->Control(id) : nullptr) {
+    control->setEnabled(enable);
+  }
+}
+
 CMenu* CDialog::GetSystemMenu() { return state_->window ? state_->window->Menu() : nullptr; }
 
 void CDialog::SetIcon(HICON icon, bool /*big*/) {
