@@ -10,11 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QValidator>
 
 #include <charconv>
 
 #include "cp932/literal.h"
+#include "ui/platform/cp932_validator.h"
 #include "ui/platform/message_event.h"
 
 using namespace cp932::literals;
@@ -24,23 +24,6 @@ namespace {
 
 constexpr int kIconSize = 32;    // pixels
 constexpr int kListHeight = 12;  // dialog units of a closed drop-down list
-
-// Refuses text that code page 932 cannot hold, or that passes the byte limit, as it is typed
-// or pasted, so nothing the user enters is changed or lost on its way into the record.
-class Cp932Validator final : public QValidator {
- public:
-  Cp932Validator(int byteLimit, QObject* parent) : QValidator(parent), byteLimit_(byteLimit) {}
-
-  State validate(QString& input, int& /*position*/) const override {
-    const std::optional<std::string> bytes = ToCp932(input);
-    if (!bytes) return Invalid;
-    if (byteLimit_ > 0 && bytes->size() > static_cast<std::size_t>(byteLimit_)) return Invalid;
-    return Acceptable;
-  }
-
- private:
-  int byteLimit_;
-};
 
 Qt::Alignment AlignmentOf(unsigned style, Qt::Alignment horizontalDefault) {
   Qt::Alignment horizontal = horizontalDefault;
