@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "ui/platform/accessibility.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
 #include "ui/platform/dialog_window.h"
@@ -297,6 +298,7 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
     }
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(value);
+    platform_detail::AnnounceTextChange(label);
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
     button->setText(value);
   }

@@ -14,6 +14,7 @@
 #include <charconv>
 
 #include "cp932/literal.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/cp932_validator.h"
 #include "ui/platform/message_event.h"
 
@@ -82,8 +83,10 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
   setFixedSize(units.X(t.cx), units.Y(t.cy));
 
   QWidget* previous = nullptr;
+  std::vector<QWidget*> widgets;
   for (const ControlTemplate& control : t.controls) {
     QWidget* widget = Build(control, units);
+    widgets.push_back(widget);
     if (control.id != kNoControlId) controls_.emplace(control.id, widget);
     if ((control.style & kTabStop) && !(control.style & kHidden)) {
       tabStops_.push_back(widget);
@@ -91,6 +94,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
       previous = widget;
     }
   }
+  NameControls(t, widgets);
   if (t.style & kSystemMenu) {
     menu_ = std::make_unique<SystemMenu>(t.style);
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
