@@ -13,9 +13,10 @@ bool HoldsCharacterKeys(const IniDocument& document) {
   constexpr std::string_view kMissing = "\n";
   bool found = false;
   const CCharacter layout;
-  keys::VisitKeys(layout, [&](std::string_view section, std::string_view key, const auto&, const auto&) {
-    if (!found) found = document.GetString(section, key, kMissing) != kMissing;
-  });
+  keys::VisitKeys(layout,
+                  [&](std::string_view section, std::string_view key, const auto&, const auto&) {
+                    if (!found) found = document.GetString(section, key, kMissing) != kMissing;
+                  });
   return found;
 }
 

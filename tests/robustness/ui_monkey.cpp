@@ -264,8 +264,8 @@ int Monkey::Run() {
       "failed; loads %ld ok, %ld failed, %ld refused as no character file; error messages %ld; "
       "unscripted dialogs %ld\n",
       stats_.quitQuestions, stats_.quitYes, stats_.fileDialogs, stats_.cancelledDialogs,
-      stats_.savesOk, stats_.savesFailed, stats_.loadsOk, stats_.loadsFailed, stats_.loadsRefused, stats_.errorBoxes,
-      stats_.unscripted);
+      stats_.savesOk, stats_.savesFailed, stats_.loadsOk, stats_.loadsFailed, stats_.loadsRefused,
+      stats_.errorBoxes, stats_.unscripted);
   std::printf("  windows shown:");
   for (const auto& [name, count] : stats_.windowsShown)
     std::printf(" %s %ld;", name.c_str(), count);

@@ -307,11 +307,15 @@ TEST_F(EquipmentTest, ARowsEditsAreDisabledWhileItsSlotListShowsDash) {
     std::vector<int> edits;
   };
   const Row rows[] = {
-      {"weapon", kWeaponSlot,
+      {"weapon",
+       kWeaponSlot,
        {kWeaponName, kWeaponRequiredStrength, kWeaponAttack, kWeaponImpact, kWeaponCritical,
         kWeaponExtraDamage}},
-      {"shield", kShieldSlot, {kShieldName, kShieldRequiredStrength, kShieldAttack, kShieldEvasion}},
-      {"armour", kArmorSlot,
+      {"shield",
+       kShieldSlot,
+       {kShieldName, kShieldRequiredStrength, kShieldAttack, kShieldEvasion}},
+      {"armour",
+       kArmorSlot,
        {kArmorName, kArmorRequiredStrength, kArmorEvasion, kArmorDefense, kArmorDamageReduction}},
   };
   sheet.character.currentWeapon = 0;  // shield and armour "-"

@@ -38,10 +38,9 @@ TEST_F(SheetFilesTest, EachFileDialogStartsInTheFolderOfTheLastFileChosen) {
        QFile::encodeName(workingFolder).toStdString()},
       {"after a cancel still there; saves", sheet_controls::kSave, Path(saved, "leila.ini"),
        QFile::encodeName(workingFolder).toStdString()},
-      {"after a save: the folder saved into; loads", sheet_controls::kLoad, Path(loaded, "other.ini"),
-       Folder(saved)},
-      {"after a load: the folder loaded from", sheet_controls::kSave, std::nullopt,
-       Folder(loaded)},
+      {"after a save: the folder saved into; loads", sheet_controls::kLoad,
+       Path(loaded, "other.ini"), Folder(saved)},
+      {"after a load: the folder loaded from", sheet_controls::kSave, std::nullopt, Folder(loaded)},
   };
   // other.ini is a character file, so the load goes through.
   QFile other(loaded.filePath("other.ini"));

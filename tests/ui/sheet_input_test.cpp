@@ -21,21 +21,35 @@ const QString kTooLongForTheName =
 TEST_F(SheetInputTest, RefusedInputChangesNothingAndATooltipSaysWhy) {
   struct Case {
     const char* name;
-    QString before;     // the edit's text
-    QString input;      // pasted, or typed when `typed`
+    QString before;  // the edit's text
+    QString input;   // pasted, or typed when `typed`
     bool typed;
-    QString after;      // the edit's text then
-    QString toolTip;    // empty: none
+    QString after;    // the edit's text then
+    QString toolTip;  // empty: none
   };
   const QString a250(250, QLatin1Char('a'));
   const Case cases[] = {
-      {"a paste with an emoji", "", Q("レイラ😀"), false, "", Q("「😀」はキャラクタファイルに保存できない文字のため、入力できません。")},
-      {"a paste with a character of code page 932 only", "", Q("レイラ〜①"), false, Q("レイラ〜①"), {}},
-      {"a paste beyond the byte limit", "", QString(254, QLatin1Char('n')), false, "", kTooLongForTheName},
-      {"a paste up to the byte limit", "", QString(253, QLatin1Char('n')), false, QString(253, QLatin1Char('n')), {}},
-      {"a paste that the text already there makes too long", a250, "xyzw", false, a250, kTooLongForTheName},
+      {"a paste with an emoji", "", Q("レイラ😀"), false, "",
+       Q("「😀」はキャラクタファイルに保存できない文字のため、入力できません。")},
+      {"a paste with a character of code page 932 only",
+       "",
+       Q("レイラ〜①"),
+       false,
+       Q("レイラ〜①"),
+       {}},
+      {"a paste beyond the byte limit", "", QString(254, QLatin1Char('n')), false, "",
+       kTooLongForTheName},
+      {"a paste up to the byte limit",
+       "",
+       QString(253, QLatin1Char('n')),
+       false,
+       QString(253, QLatin1Char('n')),
+       {}},
+      {"a paste that the text already there makes too long", a250, "xyzw", false, a250,
+       kTooLongForTheName},
       {"two-byte characters count twice", a250, Q("レ"), false, a250 + Q("レ"), {}},
-      {"typed, an emoji from an input method", "Lei", Q("🐉"), true, "Lei", Q("「🐉」はキャラクタファイルに保存できない文字のため、入力できません。")},
+      {"typed, an emoji from an input method", "Lei", Q("🐉"), true, "Lei",
+       Q("「🐉」はキャラクタファイルに保存できない文字のため、入力できません。")},
   };
   QLineEdit* name = Edit(sheet, sheet_controls::kName);
   for (const Case& c : cases) {

@@ -38,7 +38,8 @@ TEST_F(SheetWindowsTest, TheRollAndCombatWindowsAreOwnedByTheSheet) {
     Click(Control(sheet, button));
     EXPECT_EQ(QApplication::activeWindow(), sheetWindow);
     int shown = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible() && w->windowTitle() == Q(title);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      shown += w->isVisible() && w->windowTitle() == Q(title);
     EXPECT_EQ(shown, 1);
   }
 }
@@ -61,7 +62,8 @@ TEST_F(SheetWindowsTest, TheRollAndCombatWindowsOpenBesideTheSheetWhereverItStan
   } places[] = {
       {"top left", screen.topLeft()},
       {"at the right edge", QPoint(screen.right() + 1 - size.width(), screen.top())},
-      {"bottom right", QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height())},
+      {"bottom right",
+       QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height())},
       {"centred", screen.center() - QPoint(size.width() / 2, size.height() / 2)},
   };
   for (const auto& place : places) {

@@ -80,14 +80,17 @@ QString NameOf(std::span<const ControlTemplate> controls, const ControlTemplate&
       },
       [&](const ControlTemplate& l) { return c.y - (l.y + l.cy); });
   if (rowLabel && heading) {
-    return FromUtf8(controls[*rowLabel].text) + QLatin1Char(' ') + FromUtf8(controls[*heading].text);
+    return FromUtf8(controls[*rowLabel].text) + QLatin1Char(' ') +
+           FromUtf8(controls[*heading].text);
   }
   if (rowLabel) return FromUtf8(controls[*rowLabel].text);
   if (heading) return FromUtf8(controls[*heading].text);
   // A control at the start of a row: the label to its right (the equipment's slot lists).
   const auto rightLabel = Nearest(
       controls,
-      [&](const ControlTemplate& l) { return IsNamingLabel(l) && SameRow(l, c) && l.x >= c.x + c.cx - 1; },
+      [&](const ControlTemplate& l) {
+        return IsNamingLabel(l) && SameRow(l, c) && l.x >= c.x + c.cx - 1;
+      },
       [&](const ControlTemplate& l) { return l.x - (c.x + c.cx); });
   if (rightLabel) return FromUtf8(controls[*rightLabel].text);
   // A result beside the button that makes it.

@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,11 +39,13 @@ std::string& LastFileFolder() {
 }
 
 QString StartFolder() {
-  return LastFileFolder().empty() ? QDir::currentPath() : QFile::decodeName(LastFileFolder().c_str());
+  return LastFileFolder().empty() ? QDir::currentPath()
+                                  : QFile::decodeName(LastFileFolder().c_str());
 }
 
 void RememberFolderOf(const std::string& path) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
+  const QByteArray folder =
+      QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
   LastFileFolder().assign(folder.constData(), static_cast<std::size_t>(folder.size()));
 }
 

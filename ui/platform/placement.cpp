@@ -51,10 +51,10 @@ Rect PlaceBeside(const Rect& owner, int width, int height, std::span<const Rect>
                  const Rect& screen, int gap) {
   // Every place tried, in order of preference.
   std::vector<Rect> candidates;
-  const std::vector<int> ys = Offsets(owner.y, owner.Bottom(), screen.y, screen.Bottom(), height,
-                                      others, true, gap);
-  const std::vector<int> xs = Offsets(owner.x, owner.Right(), screen.x, screen.Right(), width,
-                                      others, false, gap);
+  const std::vector<int> ys =
+      Offsets(owner.y, owner.Bottom(), screen.y, screen.Bottom(), height, others, true, gap);
+  const std::vector<int> xs =
+      Offsets(owner.x, owner.Right(), screen.x, screen.Right(), width, others, false, gap);
   for (const int x : {owner.Right() + gap, owner.x - gap - width}) {
     for (const int y : ys) candidates.push_back({x, y, width, height});
   }
