@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -87,6 +88,19 @@ TEST(CcfoliaPiece, EveryLabelIsUnique) {
     }
     EXPECT_EQ(labels.size(), count);
   }
+}
+
+// Scores and damage wrap around as every sum of typed numbers does (the sanitizer build
+// reports an overflow).
+TEST(CcfoliaPiece, BarsWrapAroundOnExtremeNumbers) {
+  CCharacter c;
+  c.abilities[kLife] = INT_MIN;
+  c.lifeDamage = 1;
+  c.abilities[kSpirit] = INT_MAX;
+  c.spiritDamage = -1;
+  const json status = json::parse(CcfoliaPiece(c)).at("data").at("status");
+  ExpectBar(status.at(0), "生命力", {INT_MAX, INT_MIN});
+  ExpectBar(status.at(1), "精神力", {INT_MIN, INT_MAX});
 }
 
 // Learned skills only; every other parameter is there whatever its value.

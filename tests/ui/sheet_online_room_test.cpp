@@ -131,6 +131,9 @@ TEST_F(SheetOnlineRoomTest, TheSystemCommandsCopyTooAndOtherCommandsDoNot) {
   EXPECT_EQ(Clipboard(), QString::fromStdString(CcfoliaPiece(sheet.character)));
   sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CHAT_PALETTE, 0);
   EXPECT_EQ(Clipboard(), QString::fromStdString(ChatPalette(sheet.character)));
+  // The four lowest bits are the system's, as for the About item.
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CCFOLIA_PIECE + 15, 0);
+  EXPECT_EQ(Clipboard(), QString::fromStdString(CcfoliaPiece(sheet.character)));
   QGuiApplication::clipboard()->setText("before");
   sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CHAT_PALETTE + 0x10, 0);  // the next command value
   EXPECT_EQ(Clipboard(), "before");
@@ -152,6 +155,13 @@ TEST_F(SheetOnlineRoomTest, TheValueBeingTypedGoesAlong) {
   Choose(kPaletteItem, true, Qt::Key_P);
   const QString palette = CopiedText();
   EXPECT_TRUE(palette.contains(Q("2D6+3 ファイター＋器用度"))) << palette.toStdString();
+
+  PickItem(List(sheet, sheet_controls::kRace), 2);  // エルフ; the list keeps the focus
+  ASSERT_EQ(FocusedId(sheet), sheet_controls::kRace);
+  QGuiApplication::clipboard()->setText("before");
+  Choose(kPieceItem, false, Qt::Key_F);
+  const QString piece = CopiedText();
+  EXPECT_TRUE(piece.contains(Q("種族：エルフ"))) << piece.toStdString();
 }
 
 }  // namespace
