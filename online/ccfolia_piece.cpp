@@ -16,10 +16,10 @@ using Json = nlohmann::ordered_json;  // the fields in the order a reader expect
 // Short labels of the parameters, from the sheet's and the combat window's words. Each is
 // unique among the parameters and the two status bars, so a {label} in the room finds one
 // value: the life and spirit scores are 生命 and 精神, since 生命力 and 精神力 are the bars.
-constexpr std::array<std::string_view, kAbilityCount> kAbilityLabels = {
-    "器用", "敏捷", "知力", "筋力", "生命", "精神"};
-constexpr std::array<std::string_view, kAbilityCount> kBonusLabels = {
-    "器用B", "敏捷B", "知力B", "筋力B", "生命B", "精神B"};
+constexpr std::array<std::string_view, kAbilityCount> kAbilityLabels = {"器用", "敏捷", "知力",
+                                                                        "筋力", "生命", "精神"};
+constexpr std::array<std::string_view, kAbilityCount> kBonusLabels = {"器用B", "敏捷B", "知力B",
+                                                                      "筋力B", "生命B", "精神B"};
 constexpr std::array<std::string_view, kSkillCount> kSkillLabels = {  // the sheet's headings
     "戦", "盗", "野", "賢", "吟", "魔", "精", "神", "竜", "暗"};
 constexpr std::string_view kAdventurerLevelLabel = "冒険者";

@@ -31,9 +31,7 @@ std::string AbilityName(int ability) {
 }
 
 // A modifier as the dice bot reads it: "+5", "+0", "-2".
-std::string Modifier(int value) {
-  return (value < 0 ? "" : "+") + std::to_string(value);
-}
+std::string Modifier(int value) { return (value < 0 ? "" : "+") + std::to_string(value); }
 
 void AddLine(std::string& palette, std::string_view command, std::string_view comment) {
   if (!palette.empty()) palette += '\n';
@@ -66,10 +64,10 @@ std::string ChatPalette(const CCharacter& c) {
   // Weapon combat, with the totals the combat window's rolls read.
   const CombatValues& t = c.combat;
   AddLine(palette, "2D6" + Modifier(t.attack), "命中判定");
-  AddLine(palette,
-          "K" + std::to_string(t.impact) + Modifier(t.extraDamage) + "@" +
-              std::to_string(t.critical),
-          "ダメージ計算");
+  AddLine(
+      palette,
+      "K" + std::to_string(t.impact) + Modifier(t.extraDamage) + "@" + std::to_string(t.critical),
+      "ダメージ計算");
   AddLine(palette, "2D6" + Modifier(t.evasion), "回避判定");
   // A critical value of 13 is never reached, so the reduction roll has no chain, as in the
   // combat window.

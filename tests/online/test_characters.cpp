@@ -21,11 +21,13 @@ Params MakeParams(std::array<int, 6> scores, std::array<int, 6> bonuses,
     params.emplace_back(abilityLabels[i], std::to_string(scores[i]));
     params.emplace_back(std::string(abilityLabels[i]) + "B", std::to_string(bonuses[i]));
   }
-  for (const auto& [label, level] : learnedSkills) params.emplace_back(label, std::to_string(level));
+  for (const auto& [label, level] : learnedSkills)
+    params.emplace_back(label, std::to_string(level));
   params.emplace_back("冒険者", std::to_string(adventurerLevel));
   params.emplace_back("生命抵抗", std::to_string(lifeResistance));
   params.emplace_back("精神抵抗", std::to_string(spiritResistance));
-  for (std::size_t i = 0; i < 7; ++i) params.emplace_back(totalLabels[i], std::to_string(totals[i]));
+  for (std::size_t i = 0; i < 7; ++i)
+    params.emplace_back(totalLabels[i], std::to_string(totals[i]));
   return params;
 }
 
@@ -44,16 +46,16 @@ TestCharacter FighterA() {
   c->isMale = false;
   c->lifeDamage = 3;
   c->experience = 1200;
-  return {"character A, Fighter",
-          std::move(c),
-          "レイラ",
-          "種族：ドワーフ\n出身：傭兵\n年齢：18\n性別：女\n経験点：1200",
-          {17, 20},
-          {7, 7},
-          MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
-                     {{"戦", 3}, {"盗", 2}, {"野", 1}, {"賢", 1}}, 3, 6, 4,
-                     {8, 15, 9, 6, 5, 12, 3}),
-          {"2D6+8 命中判定", "K15+6@9 ダメージ計算", "2D6+5 回避判定", "K12+3@13 ダメージ減少"}};
+  return {
+      "character A, Fighter",
+      std::move(c),
+      "レイラ",
+      "種族：ドワーフ\n出身：傭兵\n年齢：18\n性別：女\n経験点：1200",
+      {17, 20},
+      {7, 7},
+      MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
+                 {{"戦", 3}, {"盗", 2}, {"野", 1}, {"賢", 1}}, 3, 6, 4, {8, 15, 9, 6, 5, 12, 3}),
+      {"2D6+8 命中判定", "K15+6@9 ダメージ計算", "2D6+5 回避判定", "K12+3@13 ダメージ減少"}};
 }
 
 // Negative modifiers, a negative score, damage beyond the score, a skill below 0 and the last
@@ -87,8 +89,8 @@ TestCharacter Thief() {
           "種族：グラスランナー\n年齢：25\n性別：男\n経験点：3000",
           {-2, 13},
           {-9, -7},
-          MakeParams({18, 19, 12, 9, 13, -7}, {3, 3, 2, 1, 2, -1}, {{"盗", 3}, {"暗", 2}}, 3, 5,
-                     2, {6, 10, 9, -2, -1, 3, -2}),
+          MakeParams({18, 19, 12, 9, 13, -7}, {3, 3, 2, 1, 2, -1}, {{"盗", 3}, {"暗", 2}}, 3, 5, 2,
+                     {6, 10, 9, -2, -1, 3, -2}),
           {"2D6+6 命中判定", "K10-2@9 ダメージ計算", "2D6-1 回避判定", "K3-2@13 ダメージ減少"}};
 }
 
@@ -97,16 +99,16 @@ TestCharacter NoWeapon() {
   c->currentWeapon = kNone;
   c->currentShield = kNone;
   c->Recalculate();
-  return {"character A, Fighter, no weapon and no shield, no texts",
-          std::move(c),
-          std::nullopt,
-          "年齢：0\n性別：男\n経験点：0",
-          {20, 20},
-          {7, 7},
-          MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
-                     {{"戦", 3}, {"盗", 2}, {"野", 1}, {"賢", 1}}, 3, 6, 4,
-                     {6, 0, 10, 6, 4, 12, 3}),
-          {"2D6+6 命中判定", "K0+6@10 ダメージ計算", "2D6+4 回避判定", "K12+3@13 ダメージ減少"}};
+  return {
+      "character A, Fighter, no weapon and no shield, no texts",
+      std::move(c),
+      std::nullopt,
+      "年齢：0\n性別：男\n経験点：0",
+      {20, 20},
+      {7, 7},
+      MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
+                 {{"戦", 3}, {"盗", 2}, {"野", 1}, {"賢", 1}}, 3, 6, 4, {6, 0, 10, 6, 4, 12, 3}),
+      {"2D6+6 命中判定", "K0+6@10 ダメージ計算", "2D6+4 回避判定", "K12+3@13 ダメージ減少"}};
 }
 
 TestCharacter Fresh() {
@@ -131,16 +133,16 @@ TestCharacter Escaping() {
   c->experience = -5;
   c->weapons[0].critical = -8;  // relative: 10 - 8
   c->Recalculate();
-  return {"texts that need escaping, critical 2",
-          std::move(c),
-          "\"ソ\\\rン\"",
-          "種族：\tx\xEF\xBF\xBD\n出身：a\r\nb\\c/\x01\n年齢：-1\n性別：男\n経験点：-5",
-          {20, 20},
-          {7, 7},
-          MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
-                     {{"戦", 3}, {"盗", 2}, {"野", 1}, {"賢", 1}}, 3, 6, 4,
-                     {8, 15, 2, 6, 5, 12, 3}),
-          {"2D6+8 命中判定", "K15+6@2 ダメージ計算", "2D6+5 回避判定", "K12+3@13 ダメージ減少"}};
+  return {
+      "texts that need escaping, critical 2",
+      std::move(c),
+      "\"ソ\\\rン\"",
+      "種族：\tx\xEF\xBF\xBD\n出身：a\r\nb\\c/\x01\n年齢：-1\n性別：男\n経験点：-5",
+      {20, 20},
+      {7, 7},
+      MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
+                 {{"戦", 3}, {"盗", 2}, {"野", 1}, {"賢", 1}}, 3, 6, 4, {8, 15, 2, 6, 5, 12, 3}),
+      {"2D6+8 命中判定", "K15+6@2 ダメージ計算", "2D6+5 回避判定", "K12+3@13 ダメージ減少"}};
 }
 
 }  // namespace
