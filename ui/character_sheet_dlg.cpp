@@ -8,6 +8,7 @@
 #include "ui/equipment_dlg.h"
 #include "ui/file_error_message.h"
 #include "ui/messages.h"
+#include "ui/online_room_menu.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
@@ -60,6 +61,7 @@ bool CCharacterSheetDlg::OnInitDialog() {
       menu->AppendMenu(MF_SEPARATOR);
       menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
     }
+    AppendOnlineRoomItems(*menu);
   }
   SetIcon(icon, true);
   SetIcon(icon, false);
@@ -75,6 +77,9 @@ void CCharacterSheetDlg::OnSysCommand(unsigned id, LPARAM lParam) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg about;
     about.DoModal();
+  } else if (IsOnlineRoomCommand(id)) {
+    CommitFocusedControl();  // the value being typed goes along, as it does on a button press
+    RunOnlineRoomCommand(id, *this, character);
   } else {
     CDialog::OnSysCommand(id, lParam);
   }

@@ -291,7 +291,7 @@ TEST_F(SheetTest, AFailedSaveOrLoadIsReportedAndChangesNothing) {
   EXPECT_EQ(sheet.character.name, "Leila");  // the character is as it was
 }
 
-TEST_F(SheetTest, TheWindowMenuEndsWithTheAboutItem) {
+TEST_F(SheetTest, TheWindowMenuHoldsTheAboutItemAfterASeparator) {
   QWidget* window = Window(sheet);
   QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(260, 250));
   QMenu* menu = nullptr;
@@ -300,9 +300,12 @@ TEST_F(SheetTest, TheWindowMenuEndsWithTheAboutItem) {
     return menu != nullptr;
   }));
   const QList<QAction*> actions = menu->actions();
-  ASSERT_GE(actions.size(), 2);
-  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
-  EXPECT_EQ(actions.last()->text(), Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
+  qsizetype about = -1;
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    if (actions[i]->text() == Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)...")) about = i;
+  }
+  ASSERT_GE(about, 1);
+  EXPECT_TRUE(actions[about - 1]->isSeparator());
   menu->close();
 }
 

@@ -110,3 +110,9 @@ void SetClipboardText(const CDialog* /*owner*/, std::string_view text) {
     clipboard->setText(platform_detail::FromCp932(text), QClipboard::Clipboard);
   }
 }
+
+void SetClipboardUnicodeText(const CDialog* /*owner*/, std::string_view utf8) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->setText(platform_detail::FromUtf8(utf8), QClipboard::Clipboard);
+  }
+}

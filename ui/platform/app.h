@@ -62,3 +62,6 @@ class CFileDialog {
 // Puts the text (CP932) on the system clipboard as Unicode text, replacing what it held. A
 // clipboard that cannot be had is ignored.
 void SetClipboardText(const CDialog* owner, std::string_view text);
+
+// The same for text that is UTF-8 already (texts made for other programs).
+void SetClipboardUnicodeText(const CDialog* owner, std::string_view utf8);

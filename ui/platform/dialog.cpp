@@ -103,16 +103,21 @@ void CDialog::CreateWindow(CDialog* parent, bool modal) {
   state_->result = IDCANCEL;
 }
 
+void CDialog::CommitFocusedControl() {
+  DialogWindow* window = state_->window;
+  if (window == nullptr || window->Closing()) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || !window->isAncestorOf(focus)) return;
+  const int id = window->IdOf(focus);
+  if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
+  if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
+}
+
 void CDialog::TearDownWindow() {
   DialogWindow* window = state_->window;
   if (window == nullptr) return;
   // The control with the focus loses it as the window goes, and commits as it would then.
-  if (QWidget* focus = QApplication::focusWidget();
-      focus && window->isAncestorOf(focus) && !window->Closing()) {
-    const int id = window->IdOf(focus);
-    if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
-    if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
-  }
+  CommitFocusedControl();
   window->SetClosing();
   state_->window = nullptr;
   window->hide();
