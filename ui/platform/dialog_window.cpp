@@ -16,6 +16,8 @@
 
 #include "cp932/literal.h"
 #include "ui/platform/message_event.h"
+#include "ui/platform/result_field.h"
+#include "ui/platform/text_fit.h"
 
 using namespace cp932::literals;
 
@@ -135,11 +137,14 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
       label->setTextFormat(Qt::PlainText);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
-      label->setMargin(1);
-      label->setIndent(2);
+      label->setMargin(0);
+      label->setIndent(1);
       widget = label;
       break;
     }
+    case ControlKind::kResult:
+      widget = MakeResultField(text, AlignmentOf(c.style, Qt::AlignLeft), this);
+      break;
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(text, this);
       edit->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
@@ -193,7 +198,9 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
   }
   if (c.id != kNoControlId) widget->setObjectName(QString::number(c.id));
   const bool takesFocus = (c.style & kTabStop) && !(c.style & kHidden);
-  widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+  // A result takes the focus from a click only, so that its text can be selected and copied.
+  const Qt::FocusPolicy untabbed = c.kind == ControlKind::kResult ? Qt::ClickFocus : Qt::NoFocus;
+  widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : untabbed);
   int width = units.X(c.cx);
   int height = units.Y(c.cy);
   if (c.kind == ControlKind::kDropDownList) height = units.Y(kListHeight);  // c.cy: dropped list
@@ -203,6 +210,13 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
     height = std::max(height, kIconSize);
   }
   widget->setGeometry(units.X(c.x), units.Y(c.y), width, height);
+  if (c.kind == ControlKind::kDropDownList) {
+    QStringList items;
+    for (const std::string_view item : c.items) items.push_back(FromUtf8(item));
+    CondenseToFit(*widget, items);
+  } else if (c.kind == ControlKind::kDisplay || c.kind == ControlKind::kResult) {
+    CondenseToFit(*widget, {text});  // and again with each text it is given
+  }
   if (c.style & kHidden) widget->hide();
   return widget;
 }
