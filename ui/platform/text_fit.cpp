@@ -108,11 +108,12 @@ void CondenseToFit(QWidget& control, const QStringList& texts) {
 
 void FitCaption(QMessageBox& box) {
   // The window manager sets the caption in a bold face of about the dialog font's size, beside
-  // its icon and its three boxes, each about as wide as the title bar is high.
+  // its icon and its three boxes, each about as wide as the title bar is high, with padding;
+  // its fallback for Japanese may run a little wider than ours.
   QFont titleFont = box.font();
   titleFont.setBold(true);
   const QFontMetrics metrics(titleFont);
-  const int frameBoxes = 4 * (metrics.height() + 8);
+  const int frameBoxes = 6 * (metrics.height() + 8);
   const int needed = metrics.horizontalAdvance(box.windowTitle()) + frameBoxes;
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
