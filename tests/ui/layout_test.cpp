@@ -180,6 +180,7 @@ TEST(Layout, FramesHaveTheTemplatesBoxesAndAFixedSize) {
     EXPECT_EQ(w->minimumSize(), size);
     EXPECT_EQ(w->maximumSize(), size);
     ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->flags(), flags);  // what the window manager is asked for
     EXPECT_EQ(w->windowHandle()->minimumSize(), size);
     EXPECT_EQ(w->windowHandle()->maximumSize(), size);
   }
