@@ -89,14 +89,19 @@ QStringList OrdinaryTexts(const ControlTemplate& c) {
   };
   switch (c.kind) {
     case ControlKind::kDisplay:  // signed values of up to three characters
-      texts << "-12" << "15" << "120";
+      texts << "-12"
+            << "15"
+            << "120";
       numbers(3, true);
       break;
     case ControlKind::kResult:  // the success roll's widest, any other roll scrolls
-      texts << "12+99=111" << "Fumble!";
+      texts << "12+99=111"
+            << "Fumble!";
       break;
     case ControlKind::kEdit:  // two-digit levels, scores and modifiers
-      texts << "10" << "-3" << "+1";
+      texts << "10"
+            << "-3"
+            << "+1";
       numbers(2, true);
       break;
     case ControlKind::kDropDownList:
@@ -170,8 +175,8 @@ TEST(Layout, FramesHaveTheTemplatesBoxesAndAFixedSize) {
 
     // The template's size in dialog units of the window's font, and no other.
     const QFontMetrics metrics(w->font());
-    const int baseX = (metrics.horizontalAdvance(QStringLiteral(
-                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+    const int baseX = (metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
                            26 +
                        1) /
                       2;

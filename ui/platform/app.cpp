@@ -62,7 +62,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   const std::string caption =
       AfxGetApp() ? AfxGetApp()->AppName() : std::string(FindResourceString(AFX_IDS_APP_TITLE));
   const bool yesNo = (type & 0x0F) == MB_YESNO;
-  if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeShownMessageBox()) {
+  if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeOnScreenMessageBox()) {
     return platform_detail::AnswerMessageBox(text, caption, type, yesNo ? IDNO : IDOK);
   }
   QWidget* owner = MainOwner();

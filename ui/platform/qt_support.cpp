@@ -1,5 +1,6 @@
 #include "ui/platform/qt_support.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -11,7 +12,6 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
-#include <qdrawutil.h>
 
 #include <algorithm>
 

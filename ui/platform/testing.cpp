@@ -72,7 +72,7 @@ namespace platform_detail {
 
 bool ScriptedDialogsEnabled() { return TheScripts().enabled; }
 
-bool TakeShownMessageBox() { return std::exchange(TheScripts().showNextMessageBox, false); }
+bool TakeOnScreenMessageBox() { return std::exchange(TheScripts().showNextMessageBox, false); }
 
 int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback) {
   Scripts& s = TheScripts();
