@@ -198,6 +198,29 @@ TEST_F(CombatTest, ResultsCanBeSelectedAndCopiedButTabPassesThemBy) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), hit);
   Type("9");
   EXPECT_EQ(field->text(), hit);
+
+  // From a result, Tab, Shift+Tab and Enter go on to the buttons beside it.
+  struct Step {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Step steps[] = {
+      {kHitResult, Qt::Key_Tab, Qt::NoModifier, kDamageRoll},
+      {kHitResult, Qt::Key_Return, Qt::NoModifier, kDamageRoll},
+      {kDamageResult, Qt::Key_Backtab, Qt::ShiftModifier, kDamageRoll},
+      {kReductionResult, Qt::Key_Tab, Qt::NoModifier, IDCANCEL},
+      {kReductionResult, Qt::Key_Return, Qt::NoModifier, IDCANCEL},
+      {kReductionResult, Qt::Key_Backtab, Qt::ShiftModifier, kReductionRoll},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.from << " key " << step.key);
+    Click(Child(combat, step.from));
+    ASSERT_EQ(FocusedId(combat), step.from);
+    PressKey(step.key, step.modifiers);
+    EXPECT_EQ(FocusedId(combat), step.to);
+  }
 }
 
 TEST_F(CombatTest, ALongDamageChainKeepsItsTotalInViewAndWholeInItsTooltip) {

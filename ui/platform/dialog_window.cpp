@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QValidator>
 
+#include <algorithm>
 #include <charconv>
 
 #include "cp932/literal.h"
@@ -100,12 +101,14 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
   const DialogUnits units = DialogUnitsOf(font());
   setFixedSize(units.X(t.cx), units.Y(t.cy));
 
+  // Qt's focus chain follows the template, results included, so that Tab from a result the
+  // player clicked into goes on to the next control after it, as Windows goes by z-order.
   QWidget* previous = nullptr;
   for (const ControlTemplate& control : t.controls) {
     QWidget* widget = Build(control, units);
     if (control.id != kNoControlId) controls_.emplace(control.id, widget);
-    if ((control.style & kTabStop) && !(control.style & kHidden)) {
-      tabStops_.push_back(widget);
+    if ((control.style & kTabStop) && !(control.style & kHidden)) tabStops_.push_back(widget);
+    if (widget->focusPolicy() != Qt::NoFocus) {
       if (previous != nullptr) QWidget::setTabOrder(previous, widget);
       previous = widget;
     }
@@ -240,8 +243,18 @@ QWidget* DialogWindow::FirstTabStop() const {
   return nullptr;
 }
 
+bool DialogWindow::IsTabStop(const QWidget* control) const {
+  return std::find(tabStops_.begin(), tabStops_.end(), control) != tabStops_.end();
+}
+
 QWidget* DialogWindow::NextTabStop(const QWidget* from) const {
   if (tabStops_.empty()) return nullptr;
+  // From a control that is no tab stop (a result), go on as from the tab stop before it.
+  if (from != nullptr && !IsTabStop(from)) {
+    const QWidget* w = from->previousInFocusChain();
+    while (w != from && !IsTabStop(w)) w = w->previousInFocusChain();
+    from = w;
+  }
   std::size_t start = tabStops_.size() - 1;  // from none: begin at the first
   for (std::size_t i = 0; i < tabStops_.size(); ++i) {
     if (tabStops_[i] == from) start = i;
