@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include "dice/dice_testing.h"
 #include "ui/character_sheet_dlg.h"
@@ -246,6 +248,22 @@ TEST_F(CombatTest, ALongDamageChainKeepsItsTotalInViewAndWholeInItsTooltip) {
   EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
   PressKey(Qt::Key_End);
   EXPECT_EQ(field->cursorPosition(), text.size());
+  EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
+
+  // Dragging the mouse past the field's left edge selects back towards the start, scrolling
+  // a stretch further with each move, as far as the start.
+  QWindow* window = combat->windowHandle();
+  // (from the right end: a press where the click above was would make a double click)
+  const QPoint inside = field->mapTo(combat, QPoint(field->width() - 4, field->height() / 2));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inside);
+  for (int move = 0; move < 40 && field->cursorPosition() > 0; ++move) {
+    QTest::mouseMove(window, field->mapTo(combat, QPoint(-20 - move % 2, field->height() / 2)));
+    field->grab();  // painting scrolls the text to the cursor
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(combat, QPoint(-20, field->height() / 2)));
+  EXPECT_EQ(field->cursorPosition(), 0);
+  EXPECT_TRUE(field->hasSelectedText());
   EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
 }
 
