@@ -2,13 +2,17 @@
 // life beside the sheet.
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include "dice/dice_testing.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/testing.h"
+#include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
 
 using namespace ui_test;
@@ -153,6 +157,114 @@ TEST_F(CombatTest, ClosedAndOpenedAgainItStartsFresh) {
   combat = OpenCombatWindow();
   EXPECT_EQ(TextIn(combat, 1089), "");
   EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
+}
+
+// Where a field's cursor stands on screen, once the field has laid its text out by painting.
+QRect CursorOnScreen(QLineEdit* field) {
+  field->grab();
+  return field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+TEST_F(CombatTest, ResultsCanBeSelectedAndCopiedButTabPassesThemBy) {
+  using namespace combat_controls;
+  dice_testing::ScriptedRolls rolls{7};
+  Click(Child(combat, kHitRoll));
+  const QString hit = Q("2D6+攻修=7+4=11");
+  for (const int id : {kHitResult, kDamageResult, kEvasionResult, kReductionResult}) {
+    SCOPED_TRACE(id);
+    QLineEdit* field = EditIn(combat, id);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isReadOnly());
+  }
+  QLineEdit* field = EditIn(combat, kHitResult);
+  EXPECT_EQ(field->toolTip(), hit);
+
+  // Tab walks the buttons only, from the first round to it again.
+  Activate(combat);
+  Child(combat, kHitRoll)->setFocus(Qt::TabFocusReason);
+  const int buttons[] = {kDamageRoll, kEvasionRoll, kReductionRoll, IDCANCEL, kHitRoll};
+  for (const int next : buttons) {
+    PressTab();
+    EXPECT_EQ(FocusedId(combat), next);
+  }
+
+  // A click puts the cursor in; Home, Shift+End and Ctrl+C copy the whole text; typing changes
+  // nothing.
+  QGuiApplication::clipboard()->clear();
+  Click(field);
+  EXPECT_EQ(FocusedId(combat), kHitResult);
+  PressKey(Qt::Key_Home);
+  PressKey(Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(field->selectedText(), hit);
+  PressKey(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), hit);
+  Type("9");
+  EXPECT_EQ(field->text(), hit);
+
+  // From a result, Tab, Shift+Tab and Enter go on to the buttons beside it.
+  struct Step {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Step steps[] = {
+      {kHitResult, Qt::Key_Tab, Qt::NoModifier, kDamageRoll},
+      {kHitResult, Qt::Key_Return, Qt::NoModifier, kDamageRoll},
+      {kDamageResult, Qt::Key_Backtab, Qt::ShiftModifier, kDamageRoll},
+      {kReductionResult, Qt::Key_Tab, Qt::NoModifier, IDCANCEL},
+      {kReductionResult, Qt::Key_Return, Qt::NoModifier, IDCANCEL},
+      {kReductionResult, Qt::Key_Backtab, Qt::ShiftModifier, kReductionRoll},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.from << " key " << step.key);
+    Click(Child(combat, step.from));
+    ASSERT_EQ(FocusedId(combat), step.from);
+    PressKey(step.key, step.modifiers);
+    EXPECT_EQ(FocusedId(combat), step.to);
+  }
+}
+
+TEST_F(CombatTest, ALongDamageChainKeepsItsTotalInViewAndWholeInItsTooltip) {
+  using namespace combat_controls;
+  dice_testing::ScriptedRolls rolls{};
+  for (int i = 0; i < 12; ++i) rolls.Add({11});  // critical 10: each 11 rolls again
+  rolls.Add({5});
+  Click(Child(combat, kDamageRoll));
+  ASSERT_EQ(rolls.Remaining(), 0u);
+  QLineEdit* field = EditIn(combat, kDamageResult);
+  ASSERT_NE(field, nullptr);
+  const QString text = field->text();
+  ASSERT_TRUE(text.startsWith("rate=10 : ")) << text.toStdString();
+  EXPECT_EQ(field->toolTip(), text);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+  // Far too long for the field, which shows its end, the total, and scrolls back with Home.
+  ASSERT_GT(QFontMetrics(field->font()).horizontalAdvance(text), 2 * field->width());
+  EXPECT_EQ(field->cursorPosition(), text.size());
+  EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
+  Click(field);
+  PressKey(Qt::Key_Home);
+  EXPECT_EQ(field->cursorPosition(), 0);
+  EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
+  PressKey(Qt::Key_End);
+  EXPECT_EQ(field->cursorPosition(), text.size());
+  EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
+
+  // Dragging the mouse past the field's left edge selects back towards the start, scrolling
+  // a stretch further with each move, as far as the start.
+  QWindow* window = combat->windowHandle();
+  // (from the right end: a press where the click above was would make a double click)
+  const QPoint inside = field->mapTo(combat, QPoint(field->width() - 4, field->height() / 2));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inside);
+  for (int move = 0; move < 40 && field->cursorPosition() > 0; ++move) {
+    QTest::mouseMove(window, field->mapTo(combat, QPoint(-20 - move % 2, field->height() / 2)));
+    field->grab();  // painting scrolls the text to the cursor
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(combat, QPoint(-20, field->height() / 2)));
+  EXPECT_EQ(field->cursorPosition(), 0);
+  EXPECT_TRUE(field->hasSelectedText());
+  EXPECT_TRUE(field->rect().contains(CursorOnScreen(field).center()));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -373,6 +375,27 @@ TEST_F(SheetTest, TheRollAndCombatWindowsOpenBesideTheSheetNotOverIt) {
   EXPECT_EQ(roll->frameGeometry().top(), sheetFrame.top());
   EXPECT_FALSE(combat->frameGeometry().intersects(sheetFrame));
   EXPECT_FALSE(combat->frameGeometry().intersects(roll->frameGeometry()));
+}
+
+TEST_F(SheetTest, TheQuitQuestionsCaptionFitsItsTitleBar) {
+  bool shown = false;
+  WhenModalRuns([&] {
+    auto* box = qobject_cast<QMessageBox*>(ModalWindow());
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    EXPECT_EQ(box->windowTitle(), Q("Ostrelキャラクタ管理"));
+    // The window manager sets the caption in bold beside its icon and three boxes, which with
+    // their padding take about eight lines of text high.
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box->width(), metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height());
+    box->button(QMessageBox::No)->click();
+  });
+  platform_testing::ShowNextMessageBox();
+  PressEscape();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Window(sheet)->isVisible());
 }
 
 // The quit question, run modally as the program runs the sheet.

@@ -7,6 +7,7 @@
 
 #include "dice/dice_testing.h"
 #include "ui/character_sheet_dlg.h"
+#include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
 
 using namespace ui_test;
@@ -138,6 +139,25 @@ TEST_F(SuccessRollTest, EnterMovesOnAndTheCancelCommandsCloseThroughTheSheet) {
     EXPECT_EQ(ListIn(roll, 1039)->currentIndex(), -1);
     EXPECT_EQ(TextIn(roll, 1045), "0");
   }
+}
+
+TEST_F(SuccessRollTest, TheResultIsAReadOnlyFieldWithTheWholeRollInViewAndAsTooltip) {
+  using namespace roll_controls;
+  sheet.character.skillLevels[0] = 99;
+  sheet.character.Recalculate();
+  PickItem(ListIn(roll, kSkill), 2);  // ファイター with no ability: the level alone
+  ASSERT_EQ(TextIn(roll, kBaseValue), "99");
+  dice_testing::ScriptedRolls rolls{12};
+  Click(Child(roll, kJudge));
+  QLineEdit* result = EditIn(roll, kResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->text(), "12+99=111");
+  EXPECT_EQ(result->toolTip(), "12+99=111");
+  EXPECT_TRUE(result->isReadOnly());
+  EXPECT_EQ(result->focusPolicy(), Qt::ClickFocus);
+  // Whole in view: the text's two ends lie inside the field.
+  const QFontMetrics metrics(result->font());
+  EXPECT_LE(metrics.horizontalAdvance(result->text()), result->contentsRect().width());
 }
 
 }  // namespace

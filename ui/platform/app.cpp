@@ -11,6 +11,7 @@
 #include "ui/platform/dialog_window.h"
 #include "ui/platform/qt_support.h"
 #include "ui/platform/scripted_dialogs.h"
+#include "ui/platform/text_fit.h"
 
 using platform_detail::DialogWindow;
 
@@ -61,7 +62,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   const std::string caption =
       AfxGetApp() ? AfxGetApp()->AppName() : std::string(FindResourceString(AFX_IDS_APP_TITLE));
   const bool yesNo = (type & 0x0F) == MB_YESNO;
-  if (platform_detail::ScriptedDialogsEnabled()) {
+  if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeOnScreenMessageBox()) {
     return platform_detail::AnswerMessageBox(text, caption, type, yesNo ? IDNO : IDOK);
   }
   QWidget* owner = MainOwner();
@@ -77,6 +78,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  platform_detail::FitCaption(box);
   const int answer = box.exec();
   if (!yesNo) return IDOK;
   return answer == QMessageBox::Yes ? IDYES : IDNO;

@@ -14,6 +14,8 @@
 #include "ui/platform/dialog_window.h"
 #include "ui/platform/message_event.h"
 #include "ui/platform/qt_support.h"
+#include "ui/platform/result_field.h"
+#include "ui/platform/text_fit.h"
 
 using platform_detail::DialogWindow;
 using platform_detail::FromCp932;
@@ -255,7 +257,9 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
   if (state_->window == nullptr) return;
   QWidget* control = state_->window->Control(id);
   const QString value = FromCp932(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly()) {
+    platform_detail::ShowResult(*edit, value);
+  } else if (edit) {
     // Keep a field that was wholly selected (reached by Tab or Enter) wholly selected, so the
     // next keystroke still replaces it; otherwise show the text from its start.
     const bool allSelected = edit->hasFocus() && edit->selectedText() == edit->text();
@@ -267,6 +271,7 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
     }
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(value);
+    platform_detail::CondenseToFit(*label, {value});
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
     button->setText(value);
   }

@@ -10,6 +10,7 @@ enum class ControlKind {
   kLabel,         // fixed text
   kEdit,          // single-line bordered text box, scrolls sideways
   kDisplay,       // read-only sunken text
+  kResult,        // read-only sunken text field: selectable, scrolls sideways; no tab stop
   kDropDownList,  // choice box that only picks; height is that of the dropped list
   kPushButton,
   kDefaultButton,  // the OK command's button

@@ -68,6 +68,7 @@ class DialogWindow final : public QDialog {
 
  private:
   QWidget* Build(const ControlTemplate& control, const DialogUnits& units);
+  bool IsTabStop(const QWidget* control) const;
 
   CDialog& dialog_;
   std::map<int, QWidget*> controls_;
