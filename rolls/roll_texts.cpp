@@ -1,4 +1,4 @@
-#include "ui/roll_texts.h"
+#include "rolls/roll_texts.h"
 
 #include "cp932/literal.h"
 #include "dice/dice.h"

@@ -1,6 +1,6 @@
 // The result texts of every roll, from given rolls.
 
-#include "ui/roll_texts.h"
+#include "rolls/roll_texts.h"
 
 #include <gtest/gtest.h>
 
