@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "dice/dice_testing.h"
+#include "tests/dice/scripted_rolls.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/testing.h"
 #include "ui_test_support.h"
