@@ -73,6 +73,14 @@ TEST(ScriptedRolls, ReplaceTheGeneratorWhileAlive) {
   EXPECT_LE(roll, 12);
 }
 
+TEST(ScriptedRolls, AnswerWhateverTheArgumentsAndStillSeed) {
+  dice_seam::ForgetSeeding();
+  dice_testing::ScriptedRolls script{4, 9};
+  EXPECT_EQ(RollDice(0, 0), 4);  // a first roll seeds whatever its arguments
+  EXPECT_TRUE(dice_seam::IsSeeded());
+  EXPECT_EQ(RollDice(3, -1), 9);
+}
+
 TEST(ScriptedRolls, ARollPastTheScriptFailsTheTest) {
   dice_testing::ScriptedRolls script{5};
   EXPECT_EQ(RollDice(2, 6), 5);

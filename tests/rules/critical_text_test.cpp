@@ -24,6 +24,11 @@ TEST(CriticalText, LeadingIntReadsAsAtoiDoes) {
       {"3abc", 3},
       {" +2", 2},
       {"\t-7x", -7},
+      {"\n\v\f\r 5", 5},  // the C locale's blanks, \t to \r and the space
+      {"\b5", 0},
+      {"\x0e"
+       "5",
+       0},
       {"- 5", 0},
       {"0012", 12},
       {"++1", 0},
