@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <ctime>
 
 #include "dice/dice.h"
 #include "dice/roll_source.h"
@@ -45,6 +46,20 @@ TEST(RollDice, FirstCallSeedsOnceEvenWithoutDice) {
   for (int& face : expected) face = std::rand() % 6 + 1;
   std::srand(12345);
   for (const int face : expected) EXPECT_EQ(RollDice(1, 6), face);
+}
+
+TEST(RollDice, TheFirstRollSeedsFromTheClock) {
+  dice_seam::ForgetSeeding();
+  const std::time_t before = std::time(nullptr);
+  RollDice(0, 6);
+  const std::time_t after = std::time(nullptr);
+  const int drawn = std::rand();
+  bool matches = false;
+  for (std::time_t t = before; t <= after; ++t) {
+    std::srand(static_cast<unsigned>(t));
+    matches = matches || std::rand() == drawn;
+  }
+  EXPECT_TRUE(matches) << "the generator was not seeded with the time of the first roll";
 }
 
 TEST(RollDice, SumsOneDrawPerDie) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(CriticalText, LeadingIntReadsAsAtoiDoes) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(LeadingInt(c.text), c.value);
   }
+  EXPECT_EQ(LeadingInt(std::string(60, '0') + "123"), 123);  // leading zeros never saturate
 }
 
 TEST(CriticalText, FormatsAbsoluteAndRelativeValues) {
