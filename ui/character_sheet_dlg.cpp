@@ -17,11 +17,6 @@
 using namespace cp932::literals;
 using namespace sheet_controls;
 
-namespace {
-constexpr std::string_view kMale = "男"_sj;
-constexpr std::string_view kFemale = "女"_sj;
-}  // namespace
-
 const MessageEntry CCharacterSheetDlg::kMessageMap[] = {
     WmSysCommand(&CCharacterSheetDlg::OnSysCommand),
     BnClicked(kEquipment, &CCharacterSheetDlg::OnEquipment),
@@ -141,7 +136,7 @@ void CCharacterSheetDlg::OnKillfocusOrigin() { character.origin = GetDlgItemText
 
 void CCharacterSheetDlg::OnKillfocusAge() { character.age = GetDlgItemInt(kAge); }
 
-void CCharacterSheetDlg::OnKillfocusSex() { character.isMale = GetDlgItemText(kSex) == kMale; }
+void CCharacterSheetDlg::OnKillfocusSex() { character.isMale = GetDlgItemText(kSex) == kMaleText; }
 
 void CCharacterSheetDlg::OnKillfocusLifeDamage() {
   character.lifeDamage = GetDlgItemInt(kLifeDamage);
@@ -181,7 +176,7 @@ void CCharacterSheetDlg::RefreshSheet() {
     SelectString(kRace, c.race);  // the first race that begins with it; else unchanged
   }
   SetDlgItemInt(kAge, c.age);
-  SetDlgItemText(kSex, c.isMale ? kMale : kFemale);
+  SetDlgItemText(kSex, c.isMale ? kMaleText : kFemaleText);
   for (int i = 0; i < kAbilityCount; ++i) {
     SetDlgItemInt(kFirstAbility + i, c.abilities[static_cast<std::size_t>(i)]);
   }

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "cp932/literal.h"
-#include "dice/dice_testing.h"
+#include "dice/roll_source.h"
 #include "monkey_files.h"
 #include "monkey_input.h"
 #include "ui/character_sheet_dlg.h"
@@ -114,10 +114,10 @@ class Monkey final : public QObject {
       ++stats_.unscripted;
       if (options_.trace) std::fprintf(stderr, "#%ld unscripted: %s\n", done_, fault.c_str());
     });
-    dice_detail::SetRollSource(&Monkey::Roll, this);
+    dice_seam::SetRollSource(&Monkey::Roll, this);
     qApp->installEventFilter(this);
   }
-  ~Monkey() override { dice_detail::SetRollSource(nullptr, nullptr); }
+  ~Monkey() override { dice_seam::SetRollSource(nullptr, nullptr); }
 
   int Run();
 

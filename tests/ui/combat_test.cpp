@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "dice/dice_testing.h"
+#include "tests/dice/scripted_rolls.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/testing.h"
 #include "ui/resources/resource_ids.h"
@@ -103,6 +103,20 @@ TEST_F(CombatTest, AFreshCharactersDamageChainStopsAtItsBound) {
   EXPECT_EQ(rolls.Remaining(), 0u);
   EXPECT_EQ(rolls.Overdrawn(), 0);
   EXPECT_TRUE(TextIn(combat, 1089).endsWith(Q("+0=80 (40回で打ち切り)")));
+}
+
+TEST_F(CombatTest, ALongChainAtCritical3IsShownAndCopiedWhole) {
+  sheet.character.combat.critical = 3;  // impact 10, extra damage 5
+  dice_testing::ScriptedRolls rolls{};
+  for (int i = 0; i < 100; ++i) rolls.Add({12});
+  rolls.Add({2});
+  Click(Child(combat, 1059));
+  EXPECT_EQ(rolls.Remaining(), 0u);
+  QString expected = "rate=10 : ";
+  for (int i = 0; i < 100; ++i) expected += "7(12)+";
+  expected += "0(2)+5=705";
+  EXPECT_EQ(TextIn(combat, 1089), expected);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
 TEST_F(CombatTest, AWeaponChangeInTheEquipmentWindowShowsAtOnce) {

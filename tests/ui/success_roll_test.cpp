@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "dice/dice_testing.h"
+#include "tests/dice/scripted_rolls.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
