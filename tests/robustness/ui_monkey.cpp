@@ -40,8 +40,9 @@
 #include "monkey_input.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/app.h"
+#include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
-#include "ui/platform/testing_qt.h"
+#include "ui/resources/resources.h"
 
 using namespace cp932::literals;
 using monkey::IsBlocked;
@@ -735,6 +736,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication application(qtArgc, qtArgv);
+  AfxSetResources(&ProgramResources());
   platform_testing::SetUpApplication();
   // Popups that open and close without animation, so that a seed replays its events (an
   // animation runs on the clock).

@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "cp932/codec.h"
+#include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
-#include "ui/platform/testing_qt.h"
 
 namespace ui_test {
 

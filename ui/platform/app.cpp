@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "ui/platform/dialog_template.h"
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/qt_support.h"
 #include "ui/platform/scripted_dialogs.h"
 
 using platform_detail::DialogWindow;

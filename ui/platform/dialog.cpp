@@ -11,9 +11,9 @@
 
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/message_event.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/qt_support.h"
 
 using platform_detail::DialogWindow;
 using platform_detail::FromCp932;

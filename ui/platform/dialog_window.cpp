@@ -1,4 +1,4 @@
-#include "ui/platform/dialog_window.h"
+#include "ui/platform/qt/dialog_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <charconv>
 
 #include "cp932/literal.h"
-#include "ui/platform/message_event.h"
+#include "ui/platform/qt/message_event.h"
 
 using namespace cp932::literals;
 
