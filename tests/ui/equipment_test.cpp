@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "ui/character_sheet_dlg.h"
+#include "ui/platform/qt/testing_qt.h"
 #include "ui_test_support.h"
 
 using namespace ui_test;
@@ -18,7 +19,9 @@ namespace {
 class EquipmentTest : public SheetUiTest {
  protected:
   // Opens the equipment window with the sheet's button and runs `driver` in it; the driver
-  // gets the window, made active, and the window is closed with its button afterwards.
+  // gets the window, made active. A run the driver left going is closed with its button
+  // afterwards; one it ended (Esc, say) is left alone, as a click would commit the focused
+  // field and hide whether ending the run did.
   void WithEquipment(const std::function<void(QWidget*)>& driver) {
     bool ran = false;
     WhenModalRuns([&] {
@@ -27,7 +30,9 @@ class EquipmentTest : public SheetUiTest {
       Activate(window);
       ran = true;
       driver(window);
-      if (QWidget* still = ModalWindow(); still == window) Click(Child(window, 2));
+      if (ModalWindow() == window && !platform_testing::RunEnded(window)) {
+        Click(Child(window, IDCANCEL));
+      }
     });
     Click(Control(sheet, 1034));
     EXPECT_TRUE(ran);

@@ -1,0 +1,75 @@
+// Message tables: the first matching entry handles a notification, ranges pass the control's
+// id, messages reach their handlers sent at once or posted after the poster's handler.
+
+#include <QTest>
+
+#include "platform_test.h"
+
+using namespace ui_test;
+
+namespace form {
+namespace {
+
+using MessageTableTest = FormTest;
+
+TEST_F(MessageTableTest, AKillFocusReachesTheFirstMatchingEntryOnly) {
+  struct Case {
+    const char* name;
+    int id;
+    Log logged;
+  };
+  const Case cases[] = {
+      {"own entry before a second one", kFirstEdit, {"kill first typed"}},
+      {"first of a range", kFirstRangeEdit, {"kill range 20 typed"}},
+      {"inside a range, before its own entry", kMiddleRangeEdit, {"kill range 21 typed"}},
+      {"last of a range", kLastRangeEdit, {"kill range 22 typed"}},
+      {"no entry", kSecondEdit, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusAndType(c.id, "typed");
+    PressTab();
+    EXPECT_EQ(dlg.log, c.logged);
+  }
+}
+
+TEST_F(MessageTableTest, ButtonsWithoutAnEntryDoNothingButTheCancelButtonCancels) {
+  Click(Control(dlg, kUnboundButton));
+  dlg.log.clear();  // the first edit's commit as it lost the focus
+  Click(Control(dlg, kUnboundButton));
+  EXPECT_EQ(dlg.log, Log{});
+  Click(Control(dlg, IDCANCEL));
+  EXPECT_EQ(dlg.log, Log{"cancel"});
+}
+
+TEST_F(MessageTableTest, SentMessagesAreHandledAtOnceWithTheirResult) {
+  EXPECT_EQ(dlg.SendMessage(UM_PING, 3, 4), 7);
+  EXPECT_EQ(dlg.log, Log{"ping 3 4"});
+  dlg.log.clear();
+  EXPECT_EQ(dlg.SendMessage(UM_UNBOUND, 3, 4), 0);
+  EXPECT_EQ(dlg.log, Log{});
+}
+
+TEST_F(MessageTableTest, PostedMessagesAreHandledInOrderAfterThePostersHandlerReturns) {
+  Click(Control(dlg, kUnboundButton));
+  dlg.log.clear();
+  Click(Control(dlg, kPostButton));
+  EXPECT_EQ(dlg.log, (Log{"posted", "ping 1 10", "ping 2 20"}));
+  dlg.log.clear();
+  dlg.PostMessage(UM_PING, 5, 6);
+  EXPECT_EQ(dlg.log, Log{});  // not before the event loop runs
+  ProcessEvents();
+  EXPECT_EQ(dlg.log, Log{"ping 5 6"});
+}
+
+TEST_F(MessageTableTest, WindowMenuCommandsAndTheNextControlMessage) {
+  Click(Control(dlg, kFirstEdit));
+  dlg.SendMessage(WM_NEXTDLGCTL, 0, 0);
+  EXPECT_EQ(FocusedId(dlg), kSecondEdit);
+  dlg.log.clear();
+  dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(dlg.log, Log{"cancel"});
+}
+
+}  // namespace
+}  // namespace form
