@@ -31,6 +31,7 @@ TEST_F(CommandsTest, TabAndEnterWalkTheTemplateOrderAndWrap) {
   const Case cases[] = {
       {"Tab", [](CFormDlg&) { PressTab(); }},
       {"Enter with OnOK stepping on", [](CFormDlg&) { PressEnter(); }},
+      {"keypad Enter", [](CFormDlg&) { PressKey(Qt::Key_Enter, Qt::KeypadModifier); }},
       {"NextDlgCtrl", [](CFormDlg& d) { d.NextDlgCtrl(); }},
   };
   dlg.walkOnOk = true;

@@ -45,6 +45,7 @@ const MessageEntry kMessageMap[] = {
     CbnSelEndOk(kList, &CFormDlg::OnSelendokList),
     BnClicked(kPostButton, &CFormDlg::OnClickedPost),
     UserMessage(UM_PING, &CFormDlg::OnPing),
+    WmSysCommand(&CFormDlg::OnSysCommand),
 };
 
 }  // namespace
@@ -101,6 +102,11 @@ void CFormDlg::OnClickedPost() {
 LRESULT CFormDlg::OnPing(WPARAM wParam, LPARAM lParam) {
   log.push_back("ping " + std::to_string(wParam) + " " + std::to_string(lParam));
   return static_cast<LRESULT>(wParam) + lParam;
+}
+
+void CFormDlg::OnSysCommand(unsigned id, LPARAM lParam) {
+  log.push_back("syscommand " + std::to_string(id));
+  CDialog::OnSysCommand(id, lParam);
 }
 
 }  // namespace form

@@ -28,6 +28,7 @@ inline constexpr int kUnboundButton = 16;  // in no message table
 
 inline constexpr unsigned UM_PING = WM_USER + 1;     // logged with its parameters
 inline constexpr unsigned UM_UNBOUND = WM_USER + 2;  // in no message table
+inline constexpr unsigned kExtraCommand = 0x20;      // a window-menu item of the program's
 
 // The list's items.
 inline constexpr const char* kItems[] = {"Alpha", "Beta", "beta two", "Gamma"};
@@ -56,6 +57,7 @@ class CFormDlg : public CDialog {
   void OnSelendokList();
   void OnClickedPost();
   LRESULT OnPing(WPARAM wParam, LPARAM lParam);
+  void OnSysCommand(unsigned id, LPARAM lParam);  // logged, then the platform's own
 
  protected:
   MessageMap GetMessageMap() const override;

@@ -1,6 +1,8 @@
 // Message tables: the first matching entry handles a notification, ranges pass the control's
 // id, messages reach their handlers sent at once or posted after the poster's handler.
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "platform_test.h"
@@ -68,7 +70,32 @@ TEST_F(MessageTableTest, WindowMenuCommandsAndTheNextControlMessage) {
   EXPECT_EQ(FocusedId(dlg), kSecondEdit);
   dlg.log.clear();
   dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(dlg.log, Log{"cancel"});
+  EXPECT_EQ(dlg.log, (Log{"syscommand 61536", "cancel"}));  // SC_CLOSE
+}
+
+TEST_F(MessageTableTest, TheWindowMenuHoldsThePlatformsItemsThenTheProgramsAndPostsTheChoice) {
+  CMenu* menu = dlg.GetSystemMenu();
+  ASSERT_NE(menu, nullptr);
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, kExtraCommand, "Extra");
+  // A right click on the window's background, left of every control.
+  QTest::mouseClick(Window(dlg)->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+  QMenu* popup = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return popup != nullptr;
+  }));
+  const QList<QAction*> actions = popup->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), Q("閉じる(&C)\tAlt+F4"));
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_EQ(actions[2]->text(), "Extra");
+  dlg.log.clear();
+  actions[2]->trigger();
+  EXPECT_EQ(dlg.log, Log{});  // posted, as the choice of a menu arrives once it has closed
+  popup->close();
+  ProcessEvents();
+  EXPECT_EQ(dlg.log, Log{"syscommand 32"});  // kExtraCommand
 }
 
 }  // namespace
