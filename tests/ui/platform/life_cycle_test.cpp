@@ -156,7 +156,7 @@ TEST(CommitOnClose, TheFocusedFieldCommitsWhenTheWindowGoes) {
       {"range edit, EndDialog",
        kLastRangeEdit,
        [](CFormDlg& d) { d.EndDialog(IDOK); },
-       {"kill range 22 typed"}},
+       {RangeKill(kLastRangeEdit, "typed")}},
       {"list, Esc", kList, [](CFormDlg&) { PressEscape(); }, {"cancel", "kill list 1"}},
   };
   CWinApp app;

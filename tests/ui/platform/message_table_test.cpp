@@ -22,9 +22,11 @@ TEST_F(MessageTableTest, AKillFocusReachesTheFirstMatchingEntryOnly) {
   };
   const Case cases[] = {
       {"own entry before a second one", kFirstEdit, {"kill first typed"}},
-      {"first of a range", kFirstRangeEdit, {"kill range 20 typed"}},
-      {"inside a range, before its own entry", kMiddleRangeEdit, {"kill range 21 typed"}},
-      {"last of a range", kLastRangeEdit, {"kill range 22 typed"}},
+      {"first of a range", kFirstRangeEdit, {RangeKill(kFirstRangeEdit, "typed")}},
+      {"inside a range, before its own entry",
+       kMiddleRangeEdit,
+       {RangeKill(kMiddleRangeEdit, "typed")}},
+      {"last of a range", kLastRangeEdit, {RangeKill(kLastRangeEdit, "typed")}},
       {"no entry", kSecondEdit, {}},
   };
   for (const Case& c : cases) {
@@ -70,7 +72,7 @@ TEST_F(MessageTableTest, WindowMenuCommandsAndTheNextControlMessage) {
   EXPECT_EQ(FocusedId(dlg), kSecondEdit);
   dlg.log.clear();
   dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(dlg.log, (Log{"syscommand 61536", "cancel"}));  // SC_CLOSE
+  EXPECT_EQ(dlg.log, (Log{"syscommand " + std::to_string(SC_CLOSE), "cancel"}));
 }
 
 TEST_F(MessageTableTest, TheWindowMenuHoldsThePlatformsItemsThenTheProgramsAndPostsTheChoice) {
@@ -95,7 +97,7 @@ TEST_F(MessageTableTest, TheWindowMenuHoldsThePlatformsItemsThenTheProgramsAndPo
   EXPECT_EQ(dlg.log, Log{});  // posted, as the choice of a menu arrives once it has closed
   popup->close();
   ProcessEvents();
-  EXPECT_EQ(dlg.log, Log{"syscommand 32"});  // kExtraCommand
+  EXPECT_EQ(dlg.log, Log{"syscommand " + std::to_string(kExtraCommand)});
 }
 
 }  // namespace

@@ -34,4 +34,9 @@ class FormTest : public ui_test::UiTest {
 
 using Log = std::vector<std::string>;
 
+// The log entry of the range handler for a control and its text.
+inline std::string RangeKill(int id, const std::string& text) {
+  return "kill range " + std::to_string(id) + " " + text;
+}
+
 }  // namespace form
