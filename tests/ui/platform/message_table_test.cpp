@@ -37,6 +37,12 @@ TEST_F(MessageTableTest, AKillFocusReachesTheFirstMatchingEntryOnly) {
   }
 }
 
+TEST_F(MessageTableTest, TheFieldLeftForAButtonCommitsBeforeTheButtonsHandlerRuns) {
+  FocusAndType(kFirstEdit, "typed");
+  Click(Control(dlg, kPostButton));
+  EXPECT_EQ(dlg.log, (Log{"kill first typed", "posted", "ping 1 10", "ping 2 20"}));
+}
+
 TEST_F(MessageTableTest, ButtonsWithoutAnEntryDoNothingButTheCancelButtonCancels) {
   Click(Control(dlg, kUnboundButton));
   dlg.log.clear();  // the first edit's commit as it lost the focus
