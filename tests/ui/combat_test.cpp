@@ -15,6 +15,7 @@
 #include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
 
+using namespace combat_controls;
 using namespace ui_test;
 
 namespace {
@@ -37,11 +38,13 @@ class CombatTest : public SheetUiTest {
     combat = OpenCombatWindow();
   }
 
-  QWidget* OpenCombatWindow() { return OpenFromSheet(sheet, 1036, "武器戦闘"); }
+  QWidget* OpenCombatWindow() { return OpenFromSheet(sheet, sheet_controls::kCombat, "武器戦闘"); }
 
   QStringList Totals() const {
     QStringList values;
-    for (const int id : {1080, 1082, 1084, 1085, 1086, 1087, 1088}) values << TextIn(combat, id);
+    for (const int id :
+         {kAttack, kImpact, kCritical, kExtraDamage, kEvasion, kDefense, kDamageReduction})
+      values << TextIn(combat, id);
     return values;
   }
 
@@ -50,14 +53,15 @@ class CombatTest : public SheetUiTest {
 
 TEST_F(CombatTest, OpensWithTheTotalsAndEmptyResults) {
   EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
-  for (const int id : {1081, 1089, 1091, 1092}) EXPECT_EQ(TextIn(combat, id), "") << id;
-  EXPECT_EQ(FocusedId(combat), 1058);
+  for (const int id : {kHitResult, kDamageResult, kEvasionResult, kReductionResult})
+    EXPECT_EQ(TextIn(combat, id), "") << id;
+  EXPECT_EQ(FocusedId(combat), kHitRoll);
   PressEnter();  // moves to the next button without rolling
-  EXPECT_EQ(FocusedId(combat), 1059);
-  EXPECT_EQ(TextIn(combat, 1081), "");
+  EXPECT_EQ(FocusedId(combat), kDamageRoll);
+  EXPECT_EQ(TextIn(combat, kHitResult), "");
   dice_testing::ScriptedRolls rolls{8};
   PressKey(Qt::Key_Space);  // Space presses the focused button
-  EXPECT_EQ(TextIn(combat, 1089), "rate=10 : 4(8)+5=9");
+  EXPECT_EQ(TextIn(combat, kDamageResult), "rate=10 : 4(8)+5=9");
 }
 
 TEST_F(CombatTest, EachRollShowsAndCopiesTheSameText) {
@@ -69,13 +73,13 @@ TEST_F(CombatTest, EachRollShowsAndCopiesTheSameText) {
     const char* text;
   };
   const Case cases[] = {
-      {"hit", 1058, 1081, {7}, "2D6+攻修=7+4=11"},
-      {"hit 12", 1058, 1081, {12}, "完全成功"},
-      {"damage", 1059, 1089, {11, 6}, "rate=10 : 6(11)+3(6)+5=14"},
-      {"damage fumble", 1059, 1089, {2}, "Fumble!"},
-      {"evasion", 1060, 1091, {9}, "2D6+回修=9+4=13"},
-      {"evasion 2", 1060, 1091, {2}, "Fumble!"},
-      {"reduction", 1061, 1092, {7}, "rate=20 : 5(7)+3=8"},
+      {"hit", kHitRoll, kHitResult, {7}, "2D6+攻修=7+4=11"},
+      {"hit 12", kHitRoll, kHitResult, {12}, "完全成功"},
+      {"damage", kDamageRoll, kDamageResult, {11, 6}, "rate=10 : 6(11)+3(6)+5=14"},
+      {"damage fumble", kDamageRoll, kDamageResult, {2}, "Fumble!"},
+      {"evasion", kEvasionRoll, kEvasionResult, {9}, "2D6+回修=9+4=13"},
+      {"evasion 2", kEvasionRoll, kEvasionResult, {2}, "Fumble!"},
+      {"reduction", kReductionRoll, kReductionResult, {7}, "rate=20 : 5(7)+3=8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
@@ -90,19 +94,19 @@ TEST_F(CombatTest, EachRollShowsAndCopiesTheSameText) {
 TEST_F(CombatTest, RollsReadTheRecordNotTheDisplays) {
   sheet.character.combat.attack = -2;  // no refresh: the display still says 4
   dice_testing::ScriptedRolls rolls{5};
-  Click(Child(combat, 1058));
-  EXPECT_EQ(TextIn(combat, 1080), "4");
-  EXPECT_EQ(TextIn(combat, 1081), Q("2D6+攻修=5+-2=3"));
+  Click(Child(combat, kHitRoll));
+  EXPECT_EQ(TextIn(combat, kAttack), "4");
+  EXPECT_EQ(TextIn(combat, kHitResult), Q("2D6+攻修=5+-2=3"));
 }
 
 TEST_F(CombatTest, AFreshCharactersDamageChainStopsAtItsBound) {
   sheet.character.Reset();  // critical 0 until recalculated
   dice_testing::ScriptedRolls rolls{};
   for (int i = 0; i < 40; ++i) rolls.Add({7});
-  Click(Child(combat, 1059));
+  Click(Child(combat, kDamageRoll));
   EXPECT_EQ(rolls.Remaining(), 0u);
   EXPECT_EQ(rolls.Overdrawn(), 0);
-  EXPECT_TRUE(TextIn(combat, 1089).endsWith(Q("+0=80 (40回で打ち切り)")));
+  EXPECT_TRUE(TextIn(combat, kDamageResult).endsWith(Q("+0=80 (40回で打ち切り)")));
 }
 
 TEST_F(CombatTest, ALongChainAtCritical3IsShownAndCopiedWhole) {
@@ -124,24 +128,24 @@ TEST_F(CombatTest, AWeaponChangeInTheEquipmentWindowShowsAtOnce) {
   WhenModalRuns([&] {
     QWidget* equipment = ModalWindow();
     Activate(equipment);
-    PickItem(ListIn(equipment, 1040), 4);  // slot 3
-    EXPECT_EQ(TextIn(combat, 1082), "25");
-    ClickAndType(EditIn(equipment, 1051), "+1");
+    PickItem(ListIn(equipment, equipment_controls::kWeaponSlot), 4);  // slot 3
+    EXPECT_EQ(TextIn(combat, kImpact), "25");
+    ClickAndType(EditIn(equipment, equipment_controls::kWeaponCritical), "+1");
     PressEnter();
-    EXPECT_EQ(TextIn(combat, 1084), "11");
+    EXPECT_EQ(TextIn(combat, kCritical), "11");
     PressEscape();
   });
   Activate(sheet);
-  Click(Control(sheet, 1034));
+  Click(Control(sheet, sheet_controls::kEquipment));
 }
 
 TEST_F(CombatTest, ALoadShowsInBothOpenWindowsAtOnce) {
   Activate(sheet);
-  Click(Control(sheet, 1035));
+  Click(Control(sheet, sheet_controls::kRoll));
   QWidget* roll = QApplication::activeWindow();
   ASSERT_EQ(roll->windowTitle(), Q("成功ロール"));
-  PickItem(ListIn(roll, 1039), 1);  // 器用度
-  ASSERT_EQ(TextIn(roll, 1044), "2");
+  PickItem(ListIn(roll, roll_controls::kAbility), 1);  // 器用度
+  ASSERT_EQ(TextIn(roll, roll_controls::kBaseValue), "2");
 
   QTemporaryDir folder;
   const std::string path = folder.filePath("other").toStdString();
@@ -154,22 +158,22 @@ TEST_F(CombatTest, ALoadShowsInBothOpenWindowsAtOnce) {
   }
   Activate(sheet);
   platform_testing::ScriptFileDialog(path);
-  Click(Control(sheet, 1037));
-  EXPECT_EQ(TextIn(roll, 1044), "4");
-  EXPECT_EQ(TextIn(combat, 1082), "33");
-  EXPECT_EQ(TextIn(combat, 1080), "0");  // no battle skill in the loaded character
+  Click(Control(sheet, sheet_controls::kLoad));
+  EXPECT_EQ(TextIn(roll, roll_controls::kBaseValue), "4");
+  EXPECT_EQ(TextIn(combat, kImpact), "33");
+  EXPECT_EQ(TextIn(combat, kAttack), "0");  // no battle skill in the loaded character
 }
 
 TEST_F(CombatTest, ClosedAndOpenedAgainItStartsFresh) {
   dice_testing::ScriptedRolls rolls{8};
-  Click(Child(combat, 1059));
-  ASSERT_NE(TextIn(combat, 1089), "");
+  Click(Child(combat, kDamageRoll));
+  ASSERT_NE(TextIn(combat, kDamageResult), "");
   QPointer<QWidget> window = combat;
   PressEscape();
   ProcessEvents();
   EXPECT_TRUE(window.isNull());
   combat = OpenCombatWindow();
-  EXPECT_EQ(TextIn(combat, 1089), "");
+  EXPECT_EQ(TextIn(combat, kDamageResult), "");
   EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
 }
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "ui/platform/dialog_template.h"
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/qt_support.h"
 #include "ui/platform/scripted_dialogs.h"
-#include "ui/platform/text_fit.h"
+#include "ui/platform/qt/text_fit.h"
 
 using platform_detail::DialogWindow;
 

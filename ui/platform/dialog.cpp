@@ -11,11 +11,11 @@
 
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/message_event.h"
-#include "ui/platform/qt_support.h"
-#include "ui/platform/result_field.h"
-#include "ui/platform/text_fit.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/qt_support.h"
+#include "ui/platform/qt/result_field.h"
+#include "ui/platform/qt/text_fit.h"
 
 using platform_detail::DialogWindow;
 using platform_detail::FromCp932;

@@ -1,4 +1,4 @@
-#include "ui/platform/dialog_window.h"
+#include "ui/platform/qt/dialog_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,9 +16,9 @@
 #include <charconv>
 
 #include "cp932/literal.h"
-#include "ui/platform/message_event.h"
-#include "ui/platform/result_field.h"
-#include "ui/platform/text_fit.h"
+#include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/result_field.h"
+#include "ui/platform/qt/text_fit.h"
 
 using namespace cp932::literals;
 

@@ -1,4 +1,4 @@
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/qt_support.h"
 
 #include <qdrawutil.h>
 #include <QApplication>

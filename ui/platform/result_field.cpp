@@ -1,9 +1,9 @@
-#include "ui/platform/result_field.h"
+#include "ui/platform/qt/result_field.h"
 
 #include <QLineEdit>
 #include <QPalette>
 
-#include "ui/platform/text_fit.h"
+#include "ui/platform/qt/text_fit.h"
 
 namespace platform_detail {
 

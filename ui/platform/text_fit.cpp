@@ -1,4 +1,4 @@
-#include "ui/platform/text_fit.h"
+#include "ui/platform/qt/text_fit.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>

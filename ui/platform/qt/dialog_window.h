@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/platform/dialog.h"
-#include "ui/platform/dialog_template.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/qt_support.h"
+#include "ui/platform/resources.h"
 
 class QMenu;
 
