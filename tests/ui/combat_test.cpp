@@ -114,12 +114,12 @@ TEST_F(CombatTest, ALongChainAtCritical3IsShownAndCopiedWhole) {
   dice_testing::ScriptedRolls rolls{};
   for (int i = 0; i < 100; ++i) rolls.Add({12});
   rolls.Add({2});
-  Click(Child(combat, 1059));
+  Click(Child(combat, kDamageRoll));
   EXPECT_EQ(rolls.Remaining(), 0u);
   QString expected = "rate=10 : ";
   for (int i = 0; i < 100; ++i) expected += "7(12)+";
   expected += "0(2)+5=705";
-  EXPECT_EQ(TextIn(combat, 1089), expected);
+  EXPECT_EQ(TextIn(combat, kDamageResult), expected);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
