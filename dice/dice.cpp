@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "dice/dice_testing.h"
+#include "dice/roll_source.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ constexpr bool HasRatingTableShape(const std::array<RatingRow, 51>& table) {
 static_assert(HasRatingTableShape(kRatingTable));
 
 bool seeded = false;
-dice_detail::RollSource rollSource = nullptr;
+dice_seam::RollSource rollSource = nullptr;
 void* rollSourceContext = nullptr;
 
 }  // namespace
@@ -118,19 +118,15 @@ int LookUpRating(int power, int roll) {
                      [static_cast<std::size_t>(roll - kFirstColumnRoll)];
 }
 
-namespace dice_detail {
+namespace dice_seam {
 
 void SetRollSource(RollSource source, void* context) {
   rollSource = source;
   rollSourceContext = context;
 }
 
-}  // namespace dice_detail
-
-namespace dice_testing {
-
 bool IsSeeded() { return seeded; }
 
 void ForgetSeeding() { seeded = false; }
 
-}  // namespace dice_testing
+}  // namespace dice_seam

@@ -1,12 +1,11 @@
 #include "rules/character.h"
 
+#include "rules/battle_skill.h"
 #include "rules/wrapping.h"
 
 namespace {
 
 constexpr int kBonusDivisor = 6;
-constexpr int kBaseCritical = 10;  // Fighter, Ranger and no battle skill
-constexpr int kThiefBaseCritical = 9;
 
 // The critical total before magic: the weapon's own value when absolute, else the base plus it.
 int CriticalBeforeMagic(const CWeapon* weapon, int base) {
@@ -74,25 +73,17 @@ void CCharacter::Recalculate() {
   const CEquipment& s = entry(shield);
   const CEquipment& a = entry(armor);
 
+  // A battle skill without a level counts as none; its terms are then those of no skill.
+  const CombatValues terms = BattleSkillTerms(*this, skillPath ? battleSkill : kNone);
+  // Without a battle skill neither the weapon's nor the shield's attack counts, nor the
+  // weapon's extra damage.
+  combat.attack = skillPath ? WrapAdd(terms.attack, w.attack, s.attack) : 0;
   combat.impact = w.impact;
+  combat.critical = CriticalBeforeMagic(weapon, terms.critical);
+  combat.extraDamage = skillPath ? WrapAdd(terms.extraDamage, w.extraDamage) : 0;
+  combat.evasion = WrapAdd(terms.evasion, s.evasion, a.evasion);
   combat.defense = a.defense;
-  combat.damageReduction = WrapAdd(adventurerLevel, a.damageReduction);
-
-  if (skillPath) {
-    const int level = skillLevels[static_cast<std::size_t>(battleSkill)];
-    const int base = battleSkill == kThief ? kThiefBaseCritical : kBaseCritical;
-    combat.attack = WrapAdd(abilityBonus[kDexterity], level, w.attack, s.attack);
-    combat.critical = CriticalBeforeMagic(weapon, base);
-    combat.extraDamage = WrapAdd(abilityBonus[kStrength], level, w.extraDamage);
-    combat.evasion = battleSkill == kRanger
-                         ? WrapAdd(s.evasion, a.evasion)
-                         : WrapAdd(abilityBonus[kAgility], level, s.evasion, a.evasion);
-  } else {
-    combat.attack = 0;
-    combat.critical = CriticalBeforeMagic(weapon, kBaseCritical);
-    combat.extraDamage = 0;
-    combat.evasion = WrapAdd(s.evasion, a.evasion);
-  }
+  combat.damageReduction = WrapAdd(terms.damageReduction, a.damageReduction);
 
   for (const auto field : kCombatFields) {
     combat.*field = WrapAdd(combat.*field, magicAdjust.*field);

@@ -1,6 +1,7 @@
 #pragma once
-// The ability and skill orders and their name tables. Each name is a fixed 32-byte field holding
-// the CP932 name followed by zero bytes; the character file uses them as keys.
+// The ability and skill orders and their name tables, and the texts of the sex. Each name is a
+// fixed 32-byte field holding the CP932 name followed by zero bytes; the character file uses
+// them as keys.
 
 #include <array>
 #include <cstddef>
@@ -68,9 +69,16 @@ inline constexpr std::array<NameField, kSkillCount> kSkillNames = {
     MakeNameField("プリースト"_sj),
     MakeNameField("ドラゴンプリースト"_sj),
     MakeNameField("ダークプリースト"_sj)};
+inline constexpr std::string_view kMale = "男"_sj;
+inline constexpr std::string_view kFemale = "女"_sj;
 }  // namespace names_detail
 
 // Indexed by ability index and skill index. Never written.
 inline constexpr const std::array<NameField, kAbilityCount>& abilityNames =
     names_detail::kAbilityNames;
 inline constexpr const std::array<NameField, kSkillCount>& skillNames = names_detail::kSkillNames;
+
+// The texts of the sex (isMale true and false), as the sheet shows them and the file stores
+// them.
+inline constexpr std::string_view kMaleText = names_detail::kMale;
+inline constexpr std::string_view kFemaleText = names_detail::kFemale;

@@ -24,7 +24,7 @@ class KeyReader {
   }
   void operator()(Key s, Key k, AsText, std::string& text) { text = document_.GetString(In(s), k); }
   void operator()(Key s, Key k, AsSex, bool& isMale) {
-    isMale = document_.GetString(In(s), k) == keys::kMale;
+    isMale = document_.GetString(In(s), k) == kMaleText;
   }
   void operator()(Key s, Key k, AsBattleSkill, int& code) {
     const std::string text = document_.GetString(In(s), k);
@@ -72,7 +72,7 @@ class KeyWriter {
     document_.SetString(s, k, text);
   }
   void operator()(Key s, Key k, AsSex, bool isMale) const {
-    document_.SetString(s, k, isMale ? keys::kMale : keys::kFemale);
+    document_.SetString(s, k, isMale ? kMaleText : kFemaleText);
   }
   void operator()(Key s, Key k, AsBattleSkill, int code) const {
     // Codes outside the three battle skills mean none, as the rules treat them.

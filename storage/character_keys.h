@@ -14,7 +14,7 @@ namespace storage {
 // The forms of the values.
 struct AsQuotedText {};   // a text written between one pair of double quotes
 struct AsText {};         // a text written unchanged
-struct AsSex {};          // kMale or kFemale
+struct AsSex {};          // kMaleText or kFemaleText
 struct AsBattleSkill {};  // the skill name of a battle skill, kNoBattleSkill for none
 struct AsInteger {        // "%d"
   int fallback;
@@ -25,8 +25,6 @@ struct AsCritical {};  // a weapon's critical value: "%d", or "+%d" when relativ
 namespace keys {
 using namespace cp932::literals;
 
-inline constexpr std::string_view kMale = "男"_sj;
-inline constexpr std::string_view kFemale = "女"_sj;
 inline constexpr std::string_view kNoBattleSkill = "なし"_sj;
 
 inline constexpr std::string_view kGeneral = "General";

@@ -1,8 +1,9 @@
 #include "ui/character_app.h"
 
 #include "ui/character_sheet_dlg.h"
+#include "ui/resources/resources.h"
 
-CCharacterApp::CCharacterApp() = default;
+CCharacterApp::CCharacterApp() { AfxSetResources(&ProgramResources()); }
 
 bool CCharacterApp::InitInstance() {
   CCharacterSheetDlg sheet;

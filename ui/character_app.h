@@ -5,6 +5,7 @@
 
 class CCharacterApp : public CWinApp {
  public:
+  // Hands the platform the program's resources.
   CCharacterApp();
   // Runs the sheet modally and returns false, so the program ends when the sheet closes.
   bool InitInstance() override;

@@ -10,6 +10,7 @@
 #include "ui/equipment_dlg.h"
 #include "ui/file_error_message.h"
 #include "ui/messages.h"
+#include "ui/online_room_menu.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
@@ -17,11 +18,6 @@
 
 using namespace cp932::literals;
 using namespace sheet_controls;
-
-namespace {
-constexpr std::string_view kMale = "男"_sj;
-constexpr std::string_view kFemale = "女"_sj;
-}  // namespace
 
 const MessageEntry CCharacterSheetDlg::kMessageMap[] = {
     WmSysCommand(&CCharacterSheetDlg::OnSysCommand),
@@ -62,6 +58,7 @@ bool CCharacterSheetDlg::OnInitDialog() {
       menu->AppendMenu(MF_SEPARATOR);
       menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
     }
+    AppendOnlineRoomItems(*menu);
   }
   SetIcon(icon, true);
   SetIcon(icon, false);
@@ -77,6 +74,9 @@ void CCharacterSheetDlg::OnSysCommand(unsigned id, LPARAM lParam) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg about;
     about.DoModal();
+  } else if (IsOnlineRoomCommand(id)) {
+    CommitFocusedControl();  // the value being typed goes along, as it does on a button press
+    RunOnlineRoomCommand(id, *this, character);
   } else {
     CDialog::OnSysCommand(id, lParam);
   }
@@ -144,7 +144,7 @@ void CCharacterSheetDlg::OnKillfocusOrigin() { character.origin = GetDlgItemText
 
 void CCharacterSheetDlg::OnKillfocusAge() { character.age = GetDlgItemInt(kAge); }
 
-void CCharacterSheetDlg::OnKillfocusSex() { character.isMale = GetDlgItemText(kSex) == kMale; }
+void CCharacterSheetDlg::OnKillfocusSex() { character.isMale = GetDlgItemText(kSex) == kMaleText; }
 
 void CCharacterSheetDlg::OnKillfocusLifeDamage() {
   character.lifeDamage = GetDlgItemInt(kLifeDamage);
@@ -184,7 +184,7 @@ void CCharacterSheetDlg::RefreshSheet() {
     SelectString(kRace, c.race);  // the first race that begins with it; else unchanged
   }
   SetDlgItemInt(kAge, c.age);
-  SetDlgItemText(kSex, c.isMale ? kMale : kFemale);
+  SetDlgItemText(kSex, c.isMale ? kMaleText : kFemaleText);
   for (int i = 0; i < kAbilityCount; ++i) {
     SetDlgItemInt(kFirstAbility + i, c.abilities[static_cast<std::size_t>(i)]);
   }

@@ -7,3 +7,6 @@
 class CDialog;
 
 void CopyTextToClipboard(const CDialog* owner, std::string_view text);
+
+// The same for a UTF-8 text made for other programs (the online room's piece and palette).
+void CopyUnicodeTextToClipboard(const CDialog* owner, std::string_view utf8);

@@ -1,11 +1,11 @@
 #include "ui/combat_dlg.h"
 
 #include "dice/dice.h"
+#include "rolls/roll_texts.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/clipboard.h"
 #include "ui/messages.h"
 #include "ui/resources/resource_ids.h"
-#include "ui/roll_texts.h"
 
 using namespace combat_controls;
 

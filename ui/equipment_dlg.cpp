@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "rules/battle_skill.h"
 #include "rules/critical_text.h"
-#include "rules/wrapping.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/resources/resource_ids.h"
 
@@ -176,15 +176,12 @@ void CEquipmentDlg::RefreshEquipment(const CCharacter& c) {
     SetCurSel(kBattleSkill, c.battleSkill + 1);
 
   // 2. The battle skill's own row, from the code alone (its level is not tested here).
-  const bool fighting = c.battleSkill >= kFighter && c.battleSkill <= kRanger;
-  const int level = fighting ? c.skillLevels[static_cast<std::size_t>(c.battleSkill)] : 0;
-  SetDlgItemInt(kSkillAttack, fighting ? WrapAdd(c.abilityBonus[kDexterity], level) : 0);
-  SetDlgItemInt(kSkillCritical, c.battleSkill == kThief ? 9 : 10);
-  SetDlgItemInt(kSkillExtraDamage, fighting ? WrapAdd(c.abilityBonus[kStrength], level) : 0);
-  SetDlgItemInt(kSkillEvasion, fighting && c.battleSkill != kRanger
-                                   ? WrapAdd(c.abilityBonus[kAgility], level)
-                                   : 0);
-  SetDlgItemInt(kSkillDamageReduction, c.adventurerLevel);
+  const CombatValues skill = BattleSkillTerms(c, c.battleSkill);
+  SetDlgItemInt(kSkillAttack, skill.attack);
+  SetDlgItemInt(kSkillCritical, skill.critical);
+  SetDlgItemInt(kSkillExtraDamage, skill.extraDamage);
+  SetDlgItemInt(kSkillEvasion, skill.evasion);
+  SetDlgItemInt(kSkillDamageReduction, skill.damageReduction);
 
   // 3-5. The equipment rows; "-" shows an empty name and zeros, in edits that are disabled, as
   // a row without a slot keeps nothing typed into it.

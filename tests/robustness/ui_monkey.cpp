@@ -35,14 +35,16 @@
 #include <vector>
 
 #include "cp932/literal.h"
-#include "dice/dice_testing.h"
+#include "dice/roll_source.h"
 #include "monkey_files.h"
 #include "monkey_input.h"
 #include "storage/character_probe.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/app.h"
+#include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
-#include "ui/platform/testing_qt.h"
+#include "ui/resources/resource_ids.h"
+#include "ui/resources/resources.h"
 
 using namespace cp932::literals;
 using monkey::IsBlocked;
@@ -116,10 +118,10 @@ class Monkey final : public QObject {
       ++stats_.unscripted;
       if (options_.trace) std::fprintf(stderr, "#%ld unscripted: %s\n", done_, fault.c_str());
     });
-    dice_detail::SetRollSource(&Monkey::Roll, this);
+    dice_seam::SetRollSource(&Monkey::Roll, this);
     qApp->installEventFilter(this);
   }
-  ~Monkey() override { dice_detail::SetRollSource(nullptr, nullptr); }
+  ~Monkey() override { dice_seam::SetRollSource(nullptr, nullptr); }
 
   int Run();
 
@@ -405,7 +407,7 @@ void Monkey::CheckDialogs(const Before& before) {
       answer = messageAnswers_.front();
       messageAnswers_.pop_front();
     }
-    if ((box.type & 0x0F) == MB_YESNO) {
+    if ((box.type & MB_TYPEMASK) == MB_YESNO) {
       ++stats_.quitQuestions;
       if (answer == IDYES) ++stats_.quitYes;
     } else {
@@ -707,11 +709,11 @@ std::string Monkey::SheetButton() {
     int id;
     const char* name;
   };
-  static const Button kButtons[] = {{25, 1034, "equipment"},
-                                    {20, 1035, "roll"},
-                                    {20, 1036, "combat"},
-                                    {17, 1037, "load"},
-                                    {18, 1038, "save"}};
+  static const Button kButtons[] = {{25, sheet_controls::kEquipment, "equipment"},
+                                    {20, sheet_controls::kRoll, "roll"},
+                                    {20, sheet_controls::kCombat, "combat"},
+                                    {17, sheet_controls::kLoad, "load"},
+                                    {18, sheet_controls::kSave, "save"}};
   const Button& chosen = Weighted(kButtons);
   QWidget* button = platform_testing::ControlWidget(*sheet_, chosen.id);
   if (button == nullptr) return "sheet button: none";
@@ -758,6 +760,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication application(qtArgc, qtArgv);
+  AfxSetResources(&ProgramResources());
   platform_testing::SetUpApplication();
   // Popups that open and close without animation, so that a seed replays its events (an
   // animation runs on the clock).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -24,6 +25,11 @@ TEST(CriticalText, LeadingIntReadsAsAtoiDoes) {
       {"3abc", 3},
       {" +2", 2},
       {"\t-7x", -7},
+      {"\n\v\f\r 5", 5},  // the C locale's blanks, \t to \r and the space
+      {"\b5", 0},
+      {"\x0e"
+       "5",
+       0},
       {"- 5", 0},
       {"0012", 12},
       {"++1", 0},
@@ -37,6 +43,7 @@ TEST(CriticalText, LeadingIntReadsAsAtoiDoes) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(LeadingInt(c.text), c.value);
   }
+  EXPECT_EQ(LeadingInt(std::string(60, '0') + "123"), 123);  // leading zeros never saturate
 }
 
 TEST(CriticalText, FormatsAbsoluteAndRelativeValues) {

@@ -40,4 +40,9 @@ TEST(NameTables, HoldTheCp932NamesZeroFilled) {
   EXPECT_EQ(NameText(skillNames[kDragonPriest]).size(), 18u);
 }
 
+TEST(NameTables, SexTextsAreCp932) {
+  EXPECT_EQ(std::string(kMaleText), cp932::FromUtf8("男"));
+  EXPECT_EQ(std::string(kFemaleText), cp932::FromUtf8("女"));
+}
+
 }  // namespace

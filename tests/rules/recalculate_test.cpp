@@ -164,6 +164,55 @@ TEST(Recalculate, AdventurerLevelIsTheHighestOfAllTenSkills) {
   c.skillLevels[kDarkPriest] = 7;   // not a battle skill, still counts
   c.Recalculate();
   EXPECT_EQ(c.adventurerLevel, 7);
+  c.skillLevels.fill(-2);  // no level at all above 0
+  c.Recalculate();
+  EXPECT_EQ(c.adventurerLevel, 0);
+}
+
+// The fields each kind uses hold values of their own and the others 5000, so a term that is
+// missing, or read from the wrong entry or field, shows in the totals.
+TEST(Recalculate, EachEntryCountsItsOwnFieldsOnEachPath) {
+  struct Case {
+    const char* path;
+    int battleSkill;
+    Totals totals;
+  };
+  const Case cases[] = {
+      {"Fighter", kFighter, {{111, 200, 13, 401, 51, 40, 51}}},
+      {"Thief: base 9", kThief, {{111, 200, 12, 401, 51, 40, 51}}},
+      {"Ranger: no evasion term", kRanger, {{111, 200, 13, 401, 50, 40, 51}}},
+      {"none: no attack or extra damage at all", kNone, {{0, 200, 13, 0, 50, 40, 51}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    CCharacter c;
+    c.skillLevels[static_cast<std::size_t>(k.battleSkill < 0 ? kSage : k.battleSkill)] = 1;
+    c.battleSkill = k.battleSkill;
+    c.currentWeapon = 1;
+    c.currentShield = 2;
+    c.currentArmor = 3;
+    CWeapon& w = c.weapons[1];
+    CShield& s = c.shields[2];
+    CArmor& a = c.armors[3];
+    for (CEquipment* e : {static_cast<CEquipment*>(&w), static_cast<CEquipment*>(&s),
+                          static_cast<CEquipment*>(&a)}) {
+      e->attack = e->impact = e->critical = e->extraDamage = 5000;  // unused unless set below
+      e->evasion = e->defense = e->damageReduction = 5000;
+    }
+    w.attack = 100;
+    w.impact = 200;
+    w.critical = 3;
+    w.criticalIsAbsolute = false;
+    w.extraDamage = 400;
+    s.attack = 10;
+    s.evasion = 20;
+    a.evasion = 30;
+    a.defense = 40;
+    a.damageReduction = 50;
+    c.Recalculate();
+    EXPECT_EQ(c.adventurerLevel, 1);
+    EXPECT_EQ(TotalsOf(c), k.totals);
+  }
 }
 
 TEST(Recalculate, ExtremeInputsWrapAroundWithoutUndefinedBehaviour) {

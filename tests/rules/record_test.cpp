@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "character_a.h"
 #include "rules/character.h"
 
@@ -84,6 +87,18 @@ TEST(Record, ResetLeavesTheCriticalAtZeroUntilRecalculated) {
   EXPECT_EQ(c.spiritResistance, 0);
   c.Reset();
   EXPECT_EQ(c.combat.critical, 0);
+}
+
+TEST(Record, SelectedSlotTakesOnlyTheIndicesZeroToFour) {
+  CCharacter c;
+  for (const int index : {-1, 0, 4, 5, -2, INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(index);
+    const bool inRange = index >= 0 && index <= 4;
+    CWeapon* entry = SelectedSlot(c.weapons, index);
+    const CWeapon* constEntry = SelectedSlot(std::as_const(c).weapons, index);
+    EXPECT_EQ(entry, inRange ? &c.weapons[static_cast<std::size_t>(index)] : nullptr);
+    EXPECT_EQ(constEntry, entry);
+  }
 }
 
 }  // namespace

@@ -67,8 +67,6 @@ TEST(FileKeys, AreTheTableInItsOrderInCp932) {
 
 TEST(FileKeys, ValueTextsAreCp932) {
   const std::pair<std::string_view, const char*> texts[] = {
-      {storage::keys::kMale, "男"},
-      {storage::keys::kFemale, "女"},
       {storage::keys::kNoBattleSkill, "なし"},
   };
   for (const auto& [text, utf8] : texts) {

@@ -1,10 +1,10 @@
-// Accessible names and labelled-by relations of every edit, list and display of every window,
-// taken from its template, and the announcement of a result that changes.
+// Accessible names and labelled-by relations of every edit, list, display and result of every
+// window, taken from its template, and a result's value as it changes.
 
 #include <QAccessible>
 #include <QLabel>
 
-#include "dice/dice_testing.h"
+#include "tests/dice/scripted_rolls.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
@@ -20,7 +20,7 @@ constexpr int kTemplates[] = {IDD_ABOUTBOX, IDD_CHARACTER_SHEET, IDD_EQUIPMENT, 
 
 bool IsNamedKind(ControlKind kind) {
   return kind == ControlKind::kEdit || kind == ControlKind::kDropDownList ||
-         kind == ControlKind::kDisplay;
+         kind == ControlKind::kDisplay || kind == ControlKind::kResult;
 }
 
 // The labels whose buddy is the control: the labelled-by relation, as Qt finds it.

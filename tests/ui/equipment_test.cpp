@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "ui/character_sheet_dlg.h"
+#include "ui/platform/qt/testing_qt.h"
 #include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
 
+using namespace equipment_controls;
 using namespace ui_test;
 
 namespace {
@@ -20,7 +22,9 @@ namespace {
 class EquipmentTest : public SheetUiTest {
  protected:
   // Opens the equipment window with the sheet's button and runs `driver` in it; the driver
-  // gets the window, made active, and the window is closed with its button afterwards.
+  // gets the window, made active. A run the driver left going is closed with its button
+  // afterwards; one it ended (Esc, say) is left alone, as a click would commit the focused
+  // field and hide whether ending the run did.
   void WithEquipment(const std::function<void(QWidget*)>& driver) {
     bool ran = false;
     WhenModalRuns([&] {
@@ -29,43 +33,45 @@ class EquipmentTest : public SheetUiTest {
       Activate(window);
       ran = true;
       driver(window);
-      if (QWidget* still = ModalWindow(); still == window) Click(Child(window, 2));
+      if (ModalWindow() == window && !platform_testing::RunEnded(window)) {
+        Click(Child(window, IDCANCEL));
+      }
     });
-    Click(Control(sheet, 1034));
+    Click(Control(sheet, sheet_controls::kEquipment));
     EXPECT_TRUE(ran);
     EXPECT_EQ(ModalWindow(), nullptr);
   }
 };
 
 TEST_F(EquipmentTest, RunsModallyOverTheSheetOnlyWithTheFocusOnTheBattleSkill) {
-  Click(Control(sheet, 1035));  // the success-roll window stays usable beside it
+  Click(Control(sheet, sheet_controls::kRoll));  // the success-roll window stays usable beside it
   QWidget* roll = QApplication::activeWindow();
   ASSERT_NE(roll, Window(sheet));
   Activate(sheet);
   WithEquipment([&](QWidget* window) {
     EXPECT_EQ(window->windowTitle(), Q("装備登録"));
-    EXPECT_EQ(FocusedId(window), 1043);
+    EXPECT_EQ(FocusedId(window), kBattleSkill);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     // A click on the sheet goes nowhere; the success-roll window takes its clicks.
-    QWidget* combatButton = Control(sheet, 1036);
+    QWidget* combatButton = Control(sheet, sheet_controls::kCombat);
     QTest::mouseClick(Window(sheet)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       combatButton->geometry().center());
     QTest::mouseClick(roll->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      Child(roll, 1039)->geometry().center());
-    EXPECT_TRUE(ListIn(roll, 1039)->view()->isVisible());
-    ListIn(roll, 1039)->hidePopup();
+                      Child(roll, roll_controls::kAbility)->geometry().center());
+    EXPECT_TRUE(ListIn(roll, roll_controls::kAbility)->view()->isVisible());
+    ListIn(roll, roll_controls::kAbility)->hidePopup();
     for (QWidget* w : QApplication::topLevelWidgets()) {
       EXPECT_FALSE(w->isVisible() && w->windowTitle() == Q("武器戦闘"));
     }
     Activate(window);
-    for (const int id : {1040, 1041, 1042}) {
+    for (const int id : {kWeaponSlot, kShieldSlot, kArmorSlot}) {
       QComboBox* list = ListIn(window, id);
       ASSERT_EQ(list->count(), 6);
       const char* items[] = {"-", "0", "1", "2", "3", "4"};
       for (int i = 0; i < 6; ++i) EXPECT_EQ(list->itemText(i), items[i]);
     }
-    QComboBox* skills = ListIn(window, 1043);
+    QComboBox* skills = ListIn(window, kBattleSkill);
     ASSERT_EQ(skills->count(), 4);
     EXPECT_EQ(skills->itemText(3), Q("レンジャー"));
   });
@@ -76,15 +82,39 @@ TEST_F(EquipmentTest, EnterWalksTheTabOrderAndEscCloses) {
   sheet.character.currentShield = 0;
   sheet.character.currentArmor = 0;
   WithEquipment([&](QWidget* window) {
-    const int order[] = {1043, 1040, 1044, 1048, 1049, 1050, 1051, 1052, 1041,
-                         1045, 1053, 1054, 1055, 1042, 1046, 1056, 1057, 1058,
-                         1059, 1061, 1064, 1063, 1062, 1065, 1066, 1067, 2};
+    const int order[] = {kBattleSkill,
+                         kWeaponSlot,
+                         kWeaponName,
+                         kWeaponRequiredStrength,
+                         kWeaponAttack,
+                         kWeaponImpact,
+                         kWeaponCritical,
+                         kWeaponExtraDamage,
+                         kShieldSlot,
+                         kShieldName,
+                         kShieldRequiredStrength,
+                         kShieldAttack,
+                         kShieldEvasion,
+                         kArmorSlot,
+                         kArmorName,
+                         kArmorRequiredStrength,
+                         kArmorEvasion,
+                         kArmorDefense,
+                         kArmorDamageReduction,
+                         kMagicAttack,
+                         kMagicImpact,
+                         kMagicCritical,
+                         kMagicExtraDamage,
+                         kMagicEvasion,
+                         kMagicDefense,
+                         kMagicDamageReduction,
+                         IDCANCEL};
     for (std::size_t i = 1; i < std::size(order); ++i) {
       PressEnter();
       ASSERT_EQ(FocusedId(window), order[i]) << "after " << order[i - 1];
     }
     PressEnter();  // on the close button, too, Enter only moves on
-    EXPECT_EQ(FocusedId(window), 1043);
+    EXPECT_EQ(FocusedId(window), kBattleSkill);
     PressEscape();
   });
 }
@@ -112,12 +142,12 @@ TEST_F(EquipmentTest, CriticalRule) {
   WithEquipment([&](QWidget* window) {
     for (const Case& k : cases) {
       SCOPED_TRACE(k.text);
-      ClickAndType(EditIn(window, 1051), Q(k.text));
+      ClickAndType(EditIn(window, kWeaponCritical), Q(k.text));
       PressEnter();
       EXPECT_EQ(c.weapons[1].critical, k.critical);
       EXPECT_EQ(c.weapons[1].criticalIsAbsolute, k.absolute);
-      EXPECT_EQ(TextIn(window, 1051), k.shown);
-      EXPECT_EQ(TextIn(window, 1075), QString::number(k.total));
+      EXPECT_EQ(TextIn(window, kWeaponCritical), k.shown);
+      EXPECT_EQ(TextIn(window, kTotalCritical), QString::number(k.total));
     }
   });
 }
@@ -127,16 +157,17 @@ TEST_F(EquipmentTest, AnUnlearnedBattleSkillFallsBackToNone) {
   c.skillLevels = {2, 0, 1, 0, 0, 0, 0, 0, 0, 0};
   c.Recalculate();
   WithEquipment([&](QWidget* window) {
-    PickItem(ListIn(window, 1043), 2);  // シーフ, level 0
+    PickItem(ListIn(window, kBattleSkill), 2);  // シーフ, level 0
     EXPECT_EQ(c.battleSkill, -1);
-    EXPECT_EQ(ListIn(window, 1043)->currentIndex(), 0);
-    const int row[] = {1068, 1069, 1070, 1071, 1072};
+    EXPECT_EQ(ListIn(window, kBattleSkill)->currentIndex(), 0);
+    const int row[] = {kSkillAttack, kSkillCritical, kSkillExtraDamage, kSkillEvasion,
+                       kSkillDamageReduction};
     const char* expected[] = {"0", "10", "0", "0", "2"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(TextIn(window, row[i]), expected[i]) << row[i];
 
-    PickItem(ListIn(window, 1043), 3);  // レンジャー, level 1
+    PickItem(ListIn(window, kBattleSkill), 3);  // レンジャー, level 1
     EXPECT_EQ(c.battleSkill, 2);
-    EXPECT_EQ(ListIn(window, 1043)->currentIndex(), 3);
+    EXPECT_EQ(ListIn(window, kBattleSkill)->currentIndex(), 3);
   });
 }
 
@@ -162,9 +193,10 @@ TEST_F(EquipmentTest, SkillRowFollowsTheBattleSkillAlone) {
     c.battleSkill = k.battleSkill;
     c.Recalculate();
     WithEquipment([&](QWidget* window) {
-      const int ids[] = {1068, 1069, 1070, 1071, 1072};
+      const int ids[] = {kSkillAttack, kSkillCritical, kSkillExtraDamage, kSkillEvasion,
+                         kSkillDamageReduction};
       for (int i = 0; i < 5; ++i) EXPECT_EQ(TextIn(window, ids[i]), k.row[i]) << ids[i];
-      EXPECT_EQ(ListIn(window, 1043)->currentIndex(), k.battleSkill + 1);
+      EXPECT_EQ(ListIn(window, kBattleSkill)->currentIndex(), k.battleSkill + 1);
     });
   }
   // The totals of a Fighter without a level follow the rules for no battle skill.
@@ -178,19 +210,21 @@ TEST_F(EquipmentTest, ASlotItemSelectsItsIndexMinusOneAndDashSelectsNone) {
   c.weapons[2].name = "Dagger";
   c.weapons[2].impact = 3;
   WithEquipment([&](QWidget* window) {
-    PickItem(ListIn(window, 1040), 3);  // "2"
+    PickItem(ListIn(window, kWeaponSlot), 3);  // "2"
     EXPECT_EQ(c.currentWeapon, 2);
-    EXPECT_EQ(TextIn(window, 1044), "Dagger");
-    EXPECT_EQ(TextIn(window, 1050), "3");
-    EXPECT_EQ(TextIn(window, 1074), "3");  // the impact total
-    PickItem(ListIn(window, 1041), 4);     // "3": the item's index minus one
+    EXPECT_EQ(TextIn(window, kWeaponName), "Dagger");
+    EXPECT_EQ(TextIn(window, kWeaponImpact), "3");
+    EXPECT_EQ(TextIn(window, kTotalImpact), "3");  // the impact total
+    PickItem(ListIn(window, kShieldSlot), 4);      // "3": the item's index minus one
     EXPECT_EQ(c.currentShield, 3);
-    PickItem(ListIn(window, 1042), 5);  // "4"
+    PickItem(ListIn(window, kArmorSlot), 5);  // "4"
     EXPECT_EQ(c.currentArmor, 4);
-    PickItem(ListIn(window, 1040), 0);  // "-"
+    PickItem(ListIn(window, kWeaponSlot), 0);  // "-"
     EXPECT_EQ(c.currentWeapon, -1);
-    EXPECT_EQ(TextIn(window, 1044), "");
-    for (const int id : {1048, 1049, 1050, 1051, 1052}) EXPECT_EQ(TextIn(window, id), "0") << id;
+    EXPECT_EQ(TextIn(window, kWeaponName), "");
+    for (const int id : {kWeaponRequiredStrength, kWeaponAttack, kWeaponImpact, kWeaponCritical,
+                         kWeaponExtraDamage})
+      EXPECT_EQ(TextIn(window, id), "0") << id;
   });
 }
 
@@ -198,11 +232,11 @@ TEST_F(EquipmentTest, EditsOfARowWithoutSlotChangeNothing) {
   CCharacter& c = sheet.character;
   c.currentArmor = 1;
   WithEquipment([&](QWidget* window) {
-    ClickAndType(EditIn(window, 1044), "Sword");  // weapon slot "-"
-    ClickAndType(EditIn(window, 1049), "3");
-    ClickAndType(EditIn(window, 1051), "+2");
-    ClickAndType(EditIn(window, 1055), "1");  // shield slot "-"
-    ClickAndType(EditIn(window, 1058), "7");  // armour slot 1
+    ClickAndType(EditIn(window, kWeaponName), "Sword");  // weapon slot "-"
+    ClickAndType(EditIn(window, kWeaponAttack), "3");
+    ClickAndType(EditIn(window, kWeaponCritical), "+2");
+    ClickAndType(EditIn(window, kShieldEvasion), "1");  // shield slot "-"
+    ClickAndType(EditIn(window, kArmorDefense), "7");   // armour slot 1
     PressEnter();
     for (const auto& w : c.weapons) {
       EXPECT_EQ(w.name, "");
@@ -212,8 +246,8 @@ TEST_F(EquipmentTest, EditsOfARowWithoutSlotChangeNothing) {
     }
     for (const auto& s : c.shields) EXPECT_EQ(s.evasion, 0);
     EXPECT_EQ(c.armors[1].defense, 7);
-    EXPECT_EQ(TextIn(window, 1044), "");  // the refresh shows the empty row again
-    EXPECT_EQ(TextIn(window, 1049), "0");
+    EXPECT_EQ(TextIn(window, kWeaponName), "");  // the refresh shows the empty row again
+    EXPECT_EQ(TextIn(window, kWeaponAttack), "0");
   });
 }
 
@@ -222,9 +256,9 @@ TEST_F(EquipmentTest, ASlotOutOfRangeFromAFileShowsAsNone) {
   c.currentWeapon = 7;
   c.currentShield = INT_MIN;
   WithEquipment([&](QWidget* window) {
-    EXPECT_EQ(ListIn(window, 1040)->currentIndex(), 0);
-    EXPECT_EQ(ListIn(window, 1041)->currentIndex(), 0);
-    ClickAndType(EditIn(window, 1050), "12");
+    EXPECT_EQ(ListIn(window, kWeaponSlot)->currentIndex(), 0);
+    EXPECT_EQ(ListIn(window, kShieldSlot)->currentIndex(), 0);
+    ClickAndType(EditIn(window, kWeaponImpact), "12");
     PressEnter();
   });
   for (const auto& w : c.weapons) EXPECT_EQ(w.impact, 0);
@@ -234,15 +268,15 @@ TEST_F(EquipmentTest, NameAndRequiredStrengthCommitWithoutRefresh) {
   CCharacter& c = sheet.character;
   c.currentShield = 0;
   WithEquipment([&](QWidget* window) {
-    ClickAndType(EditIn(window, 1045), Q("バックラー"));
-    ClickAndType(EditIn(window, 1053), "abc");
+    ClickAndType(EditIn(window, kShieldName), Q("バックラー"));
+    ClickAndType(EditIn(window, kShieldRequiredStrength), "abc");
     PressEnter();
     EXPECT_EQ(c.shields[0].name, Sjis("バックラー"));
     EXPECT_EQ(c.shields[0].requiredStrength, 0);
-    EXPECT_EQ(TextIn(window, 1053), "abc");  // until the next refresh
-    ClickAndType(EditIn(window, 1054), "1");
+    EXPECT_EQ(TextIn(window, kShieldRequiredStrength), "abc");  // until the next refresh
+    ClickAndType(EditIn(window, kShieldAttack), "1");
     PressEnter();
-    EXPECT_EQ(TextIn(window, 1053), "0");
+    EXPECT_EQ(TextIn(window, kShieldRequiredStrength), "0");
   });
 }
 
@@ -250,12 +284,13 @@ TEST_F(EquipmentTest, MagicAlwaysStoresAndRefreshesTotalsAndSheetAtOnce) {
   CCharacter& c = sheet.character;
   WithEquipment([&](QWidget* window) {
     c.name = "Gord";  // shows on the sheet with its next refresh
-    ClickAndType(EditIn(window, 1061), "2");
+    ClickAndType(EditIn(window, kMagicAttack), "2");
     PressEnter();
     EXPECT_EQ(c.magicAdjust.attack, 2);
-    EXPECT_EQ(TextIn(window, 1073), "2");
-    EXPECT_EQ(Text(sheet, 1000), "Gord");
-    const int magic[] = {1064, 1063, 1062, 1065, 1066, 1067};
+    EXPECT_EQ(TextIn(window, kTotalAttack), "2");
+    EXPECT_EQ(Text(sheet, sheet_controls::kName), "Gord");
+    const int magic[] = {kMagicImpact,  kMagicCritical, kMagicExtraDamage,
+                         kMagicEvasion, kMagicDefense,  kMagicDamageReduction};
     for (int i = 0; i < 6; ++i) {
       ClickAndType(EditIn(window, magic[i]), QString::number(i + 1));
     }
@@ -274,7 +309,7 @@ TEST_F(EquipmentTest, ClosingCommitsTheFieldThatHadTheFocus) {
   CCharacter& c = sheet.character;
   c.currentWeapon = 0;
   WithEquipment([&](QWidget* window) {
-    ClickAndType(EditIn(window, 1049), "5");
+    ClickAndType(EditIn(window, kWeaponAttack), "5");
     PressEscape();
   });
   EXPECT_EQ(c.weapons[0].attack, 5);
@@ -283,13 +318,13 @@ TEST_F(EquipmentTest, ClosingCommitsTheFieldThatHadTheFocus) {
 
 TEST_F(EquipmentTest, EachOpeningStartsFromTheRecord) {
   CCharacter& c = sheet.character;
-  WithEquipment([&](QWidget* window) { PickItem(ListIn(window, 1042), 2); });
+  WithEquipment([&](QWidget* window) { PickItem(ListIn(window, kArmorSlot), 2); });
   EXPECT_EQ(c.currentArmor, 1);
   c.currentArmor = 3;
   c.armors[3].defense = 9;
   WithEquipment([&](QWidget* window) {
-    EXPECT_EQ(ListIn(window, 1042)->currentIndex(), 4);
-    EXPECT_EQ(TextIn(window, 1058), "9");
+    EXPECT_EQ(ListIn(window, kArmorSlot)->currentIndex(), 4);
+    EXPECT_EQ(TextIn(window, kArmorDefense), "9");
   });
 }
 

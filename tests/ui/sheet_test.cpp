@@ -5,15 +5,19 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "cp932/literal.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/testing.h"
+#include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
 
 using namespace cp932::literals;
+using namespace sheet_controls;
 using namespace ui_test;
 
 namespace {
@@ -21,12 +25,16 @@ namespace {
 using SheetTest = SheetUiTest;
 
 TEST_F(SheetTest, OpensWithEmptyEditsAndNoRefresh) {
-  EXPECT_EQ(FocusedId(sheet), 1000);
-  for (const int id : {1000, 1001, 1006, 1030, 1031, 1032, 1016, 1018, 1033, 1019, 1028}) {
+  EXPECT_EQ(FocusedId(sheet), kName);
+  for (const int id : {kName, kFirstAbility + kDexterity, kFirstAbility + kSpirit, kOrigin, kAge,
+                       kSex, kLifeDamage, kSpiritDamage, kExperience, kFirstSkillLevel + kFighter,
+                       kFirstSkillLevel + kDarkPriest}) {
     EXPECT_EQ(Text(sheet, id), "") << id;
   }
-  for (const int id : {1008, 1013, 1014, 1015, 1017}) EXPECT_EQ(Text(sheet, id), "0") << id;
-  QComboBox* race = List(sheet, 1029);
+  for (const int id : {kFirstBonus + kDexterity, kFirstBonus + kSpirit, kLifeResistance,
+                       kSpiritResistance, kAdventurerLevel})
+    EXPECT_EQ(Text(sheet, id), "0") << id;
+  QComboBox* race = List(sheet, kRace);
   EXPECT_EQ(race->currentIndex(), -1);
   ASSERT_EQ(race->count(), 6);
   const char* races[] = {"人間",
@@ -41,12 +49,40 @@ TEST_F(SheetTest, OpensWithEmptyEditsAndNoRefresh) {
 }
 
 TEST_F(SheetTest, EnterAndTabWalkTheFocusOrderAndWrap) {
-  const int order[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1029, 1030, 1031, 1032,
-                       1016, 1018, 1033, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026,
-                       1027, 1028, 1034, 1035, 1036, 1037, 1038, 2,    1000};
+  const int order[] = {kName,
+                       kFirstAbility + kDexterity,
+                       kFirstAbility + kAgility,
+                       kFirstAbility + kIntelligence,
+                       kFirstAbility + kStrength,
+                       kFirstAbility + kLife,
+                       kFirstAbility + kSpirit,
+                       kRace,
+                       kOrigin,
+                       kAge,
+                       kSex,
+                       kLifeDamage,
+                       kSpiritDamage,
+                       kExperience,
+                       kFirstSkillLevel + kFighter,
+                       kFirstSkillLevel + kThief,
+                       kFirstSkillLevel + kRanger,
+                       kFirstSkillLevel + kSage,
+                       kFirstSkillLevel + kBard,
+                       kFirstSkillLevel + kSorcerer,
+                       kFirstSkillLevel + kShaman,
+                       kFirstSkillLevel + kPriest,
+                       kFirstSkillLevel + kDragonPriest,
+                       kFirstSkillLevel + kDarkPriest,
+                       kEquipment,
+                       kRoll,
+                       kCombat,
+                       kLoad,
+                       kSave,
+                       IDCANCEL,
+                       kName};
   for (const auto& [name, press] : {std::pair{"Enter", &PressEnter}, std::pair{"Tab", &PressTab}}) {
     SCOPED_TRACE(name);
-    Click(Control(sheet, 1000));
+    Click(Control(sheet, kName));
     for (std::size_t i = 1; i < std::size(order); ++i) {
       press();  // Enter on a push button moves on too, and never quits
       ASSERT_EQ(FocusedId(sheet), order[i]) << "after " << order[i - 1];
@@ -58,18 +94,18 @@ TEST_F(SheetTest, EnterCommitsTheNameAndMovesToDexterity) {
   Type("Leila");
   PressEnter();
   EXPECT_EQ(sheet.character.name, "Leila");
-  EXPECT_EQ(FocusedId(sheet), 1001);
+  EXPECT_EQ(FocusedId(sheet), kFirstAbility + kDexterity);
 
-  ClickAndType(Edit(sheet, 1033), "1200");
+  ClickAndType(Edit(sheet, kExperience), "1200");
   PressEnter();
   EXPECT_EQ(sheet.character.experience, 1200);
-  EXPECT_EQ(FocusedId(sheet), 1019);
+  EXPECT_EQ(FocusedId(sheet), kFirstSkillLevel + kFighter);
 }
 
 TEST_F(SheetTest, TextsAreCommittedAsTheyStand) {
-  ClickAndType(Edit(sheet, 1000), Q("  レイラ "));
-  ClickAndType(Edit(sheet, 1030), Q("傭兵"));
-  Click(Control(sheet, 1031));
+  ClickAndType(Edit(sheet, kName), Q("  レイラ "));
+  ClickAndType(Edit(sheet, kOrigin), Q("傭兵"));
+  Click(Control(sheet, kAge));
   EXPECT_EQ(sheet.character.name, Sjis("  レイラ "));
   EXPECT_EQ(sheet.character.origin, Sjis("傭兵"));
 }
@@ -83,29 +119,29 @@ TEST_F(SheetTest, SexRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     sheet.character.isMale = !c.male;
-    ClickAndType(Edit(sheet, 1032), Q(c.text));
-    Click(Control(sheet, 1031));  // leave the field
+    ClickAndType(Edit(sheet, kSex), Q(c.text));
+    Click(Control(sheet, kAge));  // leave the field
     EXPECT_EQ(sheet.character.isMale, c.male);
   }
 }
 
 TEST_F(SheetTest, LeavingTheEmptySexEditBeforeAnyRefreshMakesTheCharacterFemale) {
-  Click(Control(sheet, 1032));
-  Click(Control(sheet, 1031));
+  Click(Control(sheet, kSex));
+  Click(Control(sheet, kAge));
   EXPECT_FALSE(sheet.character.isMale);
   sheet.RefreshSheet();
-  EXPECT_EQ(Text(sheet, 1032), Q("女"));
+  EXPECT_EQ(Text(sheet, kSex), Q("女"));
 }
 
 TEST_F(SheetTest, NumberEditWithLettersStoresZeroAndKeepsTheTextUntilTheNextRefresh) {
   sheet.character.age = 18;
-  ClickAndType(Edit(sheet, 1031), "abc");
-  Click(Control(sheet, 1032));
+  ClickAndType(Edit(sheet, kAge), "abc");
+  Click(Control(sheet, kSex));
   EXPECT_EQ(sheet.character.age, 0);
-  EXPECT_EQ(Text(sheet, 1031), "abc");
-  ClickAndType(Edit(sheet, 1001), "12");
-  Click(Control(sheet, 1002));  // an ability commit refreshes the sheet
-  EXPECT_EQ(Text(sheet, 1031), "0");
+  EXPECT_EQ(Text(sheet, kAge), "abc");
+  ClickAndType(Edit(sheet, kFirstAbility + kDexterity), "12");
+  Click(Control(sheet, kFirstAbility + kAgility));  // an ability commit refreshes the sheet
+  EXPECT_EQ(Text(sheet, kAge), "0");
 }
 
 TEST_F(SheetTest, SignedNumbersAreRead) {
@@ -121,39 +157,39 @@ TEST_F(SheetTest, SignedNumbersAreRead) {
                         {"-", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ClickAndType(Edit(sheet, 1016), Q(c.text));
-    Click(Control(sheet, 1018));
+    ClickAndType(Edit(sheet, kLifeDamage), Q(c.text));
+    Click(Control(sheet, kSpiritDamage));
     EXPECT_EQ(sheet.character.lifeDamage, c.value);
   }
 }
 
 TEST_F(SheetTest, AbilityCommitRecalculatesAndRefreshesTheWholeSheet) {
-  ClickAndType(Edit(sheet, 1005), "20");  // life
+  ClickAndType(Edit(sheet, kFirstAbility + kLife), "20");  // life
   sheet.character.name = Sjis("レイラ");
   sheet.character.skillLevels[0] = 3;
   PressEnter();
   EXPECT_EQ(sheet.character.abilities[4], 20);
-  EXPECT_EQ(Text(sheet, 1012), "3");  // bonus
-  EXPECT_EQ(Text(sheet, 1014), "6");  // life resistance: bonus + adventurer level 3
-  EXPECT_EQ(Text(sheet, 1017), "3");
-  EXPECT_EQ(Text(sheet, 1000), Q("レイラ"));  // every control rewritten from the record
-  EXPECT_EQ(Text(sheet, 1019), "3");
+  EXPECT_EQ(Text(sheet, kFirstBonus + kLife), "3");  // bonus
+  EXPECT_EQ(Text(sheet, kLifeResistance), "6");      // life resistance: bonus + adventurer level 3
+  EXPECT_EQ(Text(sheet, kAdventurerLevel), "3");
+  EXPECT_EQ(Text(sheet, kName), Q("レイラ"));  // every control rewritten from the record
+  EXPECT_EQ(Text(sheet, kFirstSkillLevel + kFighter), "3");
 
-  ClickAndType(Edit(sheet, 1001), "-3");
+  ClickAndType(Edit(sheet, kFirstAbility + kDexterity), "-3");
   PressEnter();
   EXPECT_EQ(sheet.character.abilities[0], -3);
-  EXPECT_EQ(Text(sheet, 1001), "-3");
-  EXPECT_EQ(Text(sheet, 1008), "0");
+  EXPECT_EQ(Text(sheet, kFirstAbility + kDexterity), "-3");
+  EXPECT_EQ(Text(sheet, kFirstBonus + kDexterity), "0");
 
-  ClickAndType(Edit(sheet, 1023), "5");  // Bard level
+  ClickAndType(Edit(sheet, kFirstSkillLevel + kBard), "5");  // Bard level
   PressEnter();
   EXPECT_EQ(sheet.character.adventurerLevel, 5);
-  EXPECT_EQ(Text(sheet, 1017), "5");
-  EXPECT_EQ(Text(sheet, 1015), "5");
+  EXPECT_EQ(Text(sheet, kAdventurerLevel), "5");
+  EXPECT_EQ(Text(sheet, kSpiritResistance), "5");
 }
 
 TEST_F(SheetTest, RaceFollowsThePrefixRuleAndIsStoredAtTheListsNextLossOfFocus) {
-  QComboBox* race = List(sheet, 1029);
+  QComboBox* race = List(sheet, kRace);
   sheet.character.race = Sjis("ハーフエルフ");
   sheet.RefreshSheet();
   EXPECT_EQ(race->currentIndex(), 4);
@@ -162,7 +198,7 @@ TEST_F(SheetTest, RaceFollowsThePrefixRuleAndIsStoredAtTheListsNextLossOfFocus) 
   EXPECT_TRUE(race->view()->isVisible());
   EXPECT_EQ(sheet.character.race, Sjis("ハーフエルフ"));
   race->hidePopup();
-  Click(Control(sheet, 1030));
+  Click(Control(sheet, kOrigin));
   EXPECT_EQ(sheet.character.race, Sjis("ハーフエルフ（人間）"));
 
   sheet.character.race = Sjis("ｴﾙﾌ");  // begins no entry: the choice stays
@@ -176,20 +212,20 @@ TEST_F(SheetTest, RaceFollowsThePrefixRuleAndIsStoredAtTheListsNextLossOfFocus) 
   EXPECT_EQ(race->currentIndex(), -1);
   Click(race);
   race->hidePopup();
-  Click(Control(sheet, 1030));
+  Click(Control(sheet, kOrigin));
   EXPECT_EQ(sheet.character.race, "");
 }
 
 TEST_F(SheetTest, PickingARaceCommitsOnlyWhenTheListLosesTheFocus) {
-  PickItem(List(sheet, 1029), 3);
+  PickItem(List(sheet, kRace), 3);
   EXPECT_EQ(sheet.character.race, "");
   PressEnter();
   EXPECT_EQ(sheet.character.race, Sjis("グラスランナー"));
-  EXPECT_EQ(FocusedId(sheet), 1030);
+  EXPECT_EQ(FocusedId(sheet), kOrigin);
 }
 
 TEST_F(SheetTest, EditsRefuseTextTheFileCannotKeep) {
-  QLineEdit* name = Edit(sheet, 1000);
+  QLineEdit* name = Edit(sheet, kName);
   Type(QString(253, QLatin1Char('a')));
   Type("b");  // the 254th byte
   EXPECT_EQ(name->text().size(), 253);
@@ -197,7 +233,7 @@ TEST_F(SheetTest, EditsRefuseTextTheFileCannotKeep) {
   Type(Q("名"));
   EXPECT_EQ(name->text().size(), 127);
 
-  QLineEdit* origin = Edit(sheet, 1030);
+  QLineEdit* origin = Edit(sheet, kOrigin);
   ClickAndType(origin, QString(255, QLatin1Char('x')));
   Type("y");
   EXPECT_EQ(origin->text().size(), 255);
@@ -210,80 +246,79 @@ TEST_F(SheetTest, EditsRefuseTextTheFileCannotKeep) {
   }
   ClickAndType(origin, Q("〜①髙"));  // in code page 932
   EXPECT_EQ(origin->text(), Q("〜①髙"));
-  Click(Control(sheet, 1031));
+  Click(Control(sheet, kAge));
   EXPECT_EQ(sheet.character.origin, Sjis("〜①髙"));
 }
 
 TEST_F(SheetTest, AButtonPressCommitsTheFieldBeforeItsAction) {
   Type("Gord");
   platform_testing::ScriptFileDialog(std::nullopt);  // the save dialog, cancelled
-  Click(Control(sheet, 1038));
+  Click(Control(sheet, kSave));
   EXPECT_EQ(sheet.character.name, "Gord");
   ASSERT_EQ(platform_testing::TakeShownFileDialogs().size(), 1u);
 }
 
 TEST_F(SheetTest, CancelledFileDialogsChangeNothing) {
-  ClickAndType(Edit(sheet, 1031), "30");
+  ClickAndType(Edit(sheet, kAge), "30");
   platform_testing::ScriptFileDialog(std::nullopt);
   platform_testing::ScriptFileDialog(std::nullopt);
-  Click(Control(sheet, 1037));
-  Click(Control(sheet, 1038));
+  Click(Control(sheet, kLoad));
+  Click(Control(sheet, kSave));
   EXPECT_EQ(sheet.character.age, 30);
-  EXPECT_EQ(Text(sheet, 1031), "30");  // no refresh either
+  EXPECT_EQ(Text(sheet, kAge), "30");  // no refresh either
   const auto shown = platform_testing::TakeShownFileDialogs();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[0].open);
   EXPECT_FALSE(shown[1].open);
-  for (const auto& d : shown)
-    EXPECT_EQ(d.flags, 0x0006u);  // hide read-only, ask before overwriting
+  for (const auto& d : shown) EXPECT_EQ(d.flags, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
 }
 
 TEST_F(SheetTest, SavesAndLoadsThroughTheFileDialogs) {
   QTemporaryDir folder;
   const std::string path = folder.filePath("leila").toStdString();  // no extension is added
   Type("Leila");  // committed by the button press that follows
-  ClickAndType(Edit(sheet, 1004), "14");
-  PickItem(List(sheet, 1029), 2);
-  ClickAndType(Edit(sheet, 1019), "2");
+  ClickAndType(Edit(sheet, kFirstAbility + kStrength), "14");
+  PickItem(List(sheet, kRace), 2);
+  ClickAndType(Edit(sheet, kFirstSkillLevel + kFighter), "2");
   platform_testing::ScriptFileDialog(path);
-  Click(Control(sheet, 1038));
+  Click(Control(sheet, kSave));
   ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
-  EXPECT_EQ(Text(sheet, 1011), "2");  // the save refreshed the sheet
+  EXPECT_EQ(Text(sheet, kFirstBonus + kStrength), "2");  // the save refreshed the sheet
 
   sheet.character.Reset();
   sheet.RefreshSheet();
-  ASSERT_EQ(Text(sheet, 1000), "");
+  ASSERT_EQ(Text(sheet, kName), "");
   platform_testing::ScriptFileDialog(path);
-  Click(Control(sheet, 1037));
+  Click(Control(sheet, kLoad));
   EXPECT_EQ(sheet.character.name, "Leila");
   EXPECT_EQ(sheet.character.race, Sjis("エルフ"));
   EXPECT_EQ(sheet.character.abilities[3], 14);
   EXPECT_EQ(sheet.character.skillLevels[0], 2);
-  EXPECT_EQ(Text(sheet, 1000), "Leila");
-  EXPECT_EQ(Text(sheet, 1011), "2");
-  EXPECT_EQ(List(sheet, 1029)->currentIndex(), 2);
-  EXPECT_EQ(Text(sheet, 1017), "2");
+  EXPECT_EQ(Text(sheet, kName), "Leila");
+  EXPECT_EQ(Text(sheet, kFirstBonus + kStrength), "2");
+  EXPECT_EQ(List(sheet, kRace)->currentIndex(), 2);
+  EXPECT_EQ(Text(sheet, kAdventurerLevel), "2");
 }
 
 TEST_F(SheetTest, AFailedSaveOrLoadIsReportedAndChangesNothing) {
   QTemporaryDir folder;
   const std::string missing = folder.filePath("gone/leila.txt").toStdString();
-  ClickAndType(Edit(sheet, 1000), "Leila");
+  ClickAndType(Edit(sheet, kName), "Leila");
   platform_testing::ScriptFileDialog(missing);
-  platform_testing::ScriptMessageBox(1);
-  Click(Control(sheet, 1038));
+  platform_testing::ScriptMessageBox(IDOK);
+  Click(Control(sheet, kSave));
   auto shown = platform_testing::TakeShownMessageBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text,
             Sjis("「" + missing + "」に保存できませんでした。\n" +
                  "保存先のフォルダが見つかりません。\nキャラクタはまだ保存されていません。"));
-  EXPECT_EQ(shown[0].type, 0x0030u);  // OK, with the warning icon
+  EXPECT_EQ(shown[0].type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
 
   const std::string notAFile = folder.path().toStdString();
   platform_testing::ScriptFileDialog(notAFile);
-  platform_testing::ScriptMessageBox(1);
-  Click(Control(sheet, 1037));
+  platform_testing::ScriptMessageBox(IDOK);
+  Click(Control(sheet, kLoad));
   shown = platform_testing::TakeShownMessageBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text.substr(0, Sjis("「" + notAFile).size()), Sjis("「" + notAFile));
@@ -291,7 +326,7 @@ TEST_F(SheetTest, AFailedSaveOrLoadIsReportedAndChangesNothing) {
   EXPECT_EQ(sheet.character.name, "Leila");  // the character is as it was
 }
 
-TEST_F(SheetTest, TheWindowMenuEndsWithTheAboutItem) {
+TEST_F(SheetTest, TheWindowMenuHoldsTheAboutItemAfterASeparator) {
   QWidget* window = Window(sheet);
   QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(260, 250));
   QMenu* menu = nullptr;
@@ -300,14 +335,17 @@ TEST_F(SheetTest, TheWindowMenuEndsWithTheAboutItem) {
     return menu != nullptr;
   }));
   const QList<QAction*> actions = menu->actions();
-  ASSERT_GE(actions.size(), 2);
-  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
-  EXPECT_EQ(actions.last()->text(), Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
+  qsizetype about = -1;
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    if (actions[i]->text() == Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)...")) about = i;
+  }
+  ASSERT_GE(about, 1);
+  EXPECT_TRUE(actions[about - 1]->isSeparator());
   menu->close();
 }
 
 TEST_F(SheetTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox) {
-  for (const unsigned command : {16u, 31u}) {
+  for (const unsigned command : {IDM_ABOUTBOX, IDM_ABOUTBOX | 0xFu}) {  // low bits: the system's
     SCOPED_TRACE(command);
     bool shown = false;
     WhenModalRuns([&] {
@@ -317,7 +355,7 @@ TEST_F(SheetTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox) {
       Activate(about);
       PressEnter();  // OK
     });
-    sheet.SendMessage(0x0112, command, 0);
+    sheet.SendMessage(WM_SYSCOMMAND, command, 0);
     EXPECT_TRUE(shown);
     EXPECT_EQ(ModalWindow(), nullptr);
   }
@@ -331,20 +369,20 @@ TEST_F(SheetTest, TheAboutBoxShowsTitleVersionAndEndsWithEscToo) {
     Activate(about);
     PressEscape();
   });
-  sheet.SendMessage(0x0112, 16, 0);
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
   EXPECT_TRUE(texts.contains(Q("Ostrelキャラクタ管理")));
   EXPECT_TRUE(texts.contains("version2.0.0"));
 }
 
 TEST_F(SheetTest, OtherSystemCommandsKeepTheirPlatformMeaning) {
-  sheet.SendMessage(0x0112, 0xF020, 0);  // minimise
+  sheet.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Window(sheet)->isMinimized(); }));
 }
 
 TEST_F(SheetTest, RollAndCombatOpenOneWindowEach) {
-  Click(Control(sheet, 1035));
-  Click(Control(sheet, 1035));
-  Click(Control(sheet, 1036));
+  Click(Control(sheet, kRoll));
+  Click(Control(sheet, kRoll));
+  Click(Control(sheet, kCombat));
   int roll = 0;
   int combat = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -358,10 +396,10 @@ TEST_F(SheetTest, RollAndCombatOpenOneWindowEach) {
 
 TEST_F(SheetTest, TheRollAndCombatWindowsOpenBesideTheSheetNotOverIt) {
   Window(sheet)->move(0, 0);  // leaves room on the test screen's right
-  Click(Control(sheet, 1035));
+  Click(Control(sheet, kRoll));
   QWidget* roll = QApplication::activeWindow();
   Activate(sheet);
-  Click(Control(sheet, 1036));
+  Click(Control(sheet, kCombat));
   QWidget* combat = QApplication::activeWindow();
   ASSERT_NE(roll, Window(sheet));
   ASSERT_NE(combat, roll);
@@ -370,6 +408,27 @@ TEST_F(SheetTest, TheRollAndCombatWindowsOpenBesideTheSheetNotOverIt) {
   EXPECT_EQ(roll->frameGeometry().top(), sheetFrame.top());
   EXPECT_FALSE(combat->frameGeometry().intersects(sheetFrame));
   EXPECT_FALSE(combat->frameGeometry().intersects(roll->frameGeometry()));
+}
+
+TEST_F(SheetTest, TheQuitQuestionsCaptionFitsItsTitleBar) {
+  bool shown = false;
+  WhenModalRuns([&] {
+    auto* box = qobject_cast<QMessageBox*>(ModalWindow());
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    EXPECT_EQ(box->windowTitle(), Q("Ostrelキャラクタ管理"));
+    // The window manager sets the caption in bold beside its icon and three boxes, which with
+    // their padding take about eight lines of text high.
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box->width(), metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height());
+    box->button(QMessageBox::No)->click();
+  });
+  platform_testing::ShowNextMessageBox();
+  PressEscape();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Window(sheet)->isVisible());
 }
 
 // The quit question, run modally as the program runs the sheet.
@@ -382,24 +441,24 @@ TEST_F(QuitTest, NoKeepsTheSheetYesEndsItAfterTheChildWindows) {
   WhenModalRuns(
       [&] {
         Activate(sheet);
-        Click(Control(sheet, 1035));
-        Click(Control(sheet, 1036));
+        Click(Control(sheet, kRoll));
+        Click(Control(sheet, kCombat));
         Activate(sheet);
-        platform_testing::ScriptMessageBox(7);  // No
+        platform_testing::ScriptMessageBox(IDNO);
         PressEscape();
         EXPECT_TRUE(Window(sheet)->isVisible());
         const auto asked = platform_testing::TakeShownMessageBoxes();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].text, Sjis("終了します。よろしいですか？"));
         EXPECT_EQ(asked[0].caption, Sjis("Ostrelキャラクタ管理"));
-        EXPECT_EQ(asked[0].type, 0x0004u);  // Yes and No, no icon, Yes the default
+        EXPECT_EQ(asked[0].type, MB_YESNO);  // no icon, Yes the default
 
-        platform_testing::ScriptMessageBox(6);  // Yes
-        Click(Control(sheet, 2));
+        platform_testing::ScriptMessageBox(IDYES);
+        Click(Control(sheet, IDCANCEL));
       },
       &sheet);
   result = sheet.DoModal();
-  EXPECT_EQ(result, 2);
+  EXPECT_EQ(result, IDCANCEL);
   EXPECT_FALSE(sheet.HasWindow());
   for (QWidget* w : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
@@ -412,11 +471,11 @@ TEST_F(QuitTest, TheCloseBoxAsksToo) {
   WhenModalRuns(
       [&] {
         Activate(sheet);
-        platform_testing::ScriptMessageBox(6);
+        platform_testing::ScriptMessageBox(IDYES);
         Window(sheet)->close();
       },
       &sheet);
-  EXPECT_EQ(sheet.DoModal(), 2);
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 }  // namespace

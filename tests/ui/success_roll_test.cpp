@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "dice/dice_testing.h"
+#include "tests/dice/scripted_rolls.h"
 #include "ui/character_sheet_dlg.h"
+#include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
 
+using namespace roll_controls;
 using namespace ui_test;
 
 namespace {
@@ -20,7 +22,7 @@ class SuccessRollTest : public SheetUiTest {
     roll = OpenRollWindow();
   }
 
-  QWidget* OpenRollWindow() { return OpenFromSheet(sheet, 1035, "成功ロール"); }
+  QWidget* OpenRollWindow() { return OpenFromSheet(sheet, sheet_controls::kRoll, "成功ロール"); }
 
   QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
 
@@ -28,16 +30,16 @@ class SuccessRollTest : public SheetUiTest {
 };
 
 TEST_F(SuccessRollTest, OpensFreshAndJudgesWithBaseZero) {
-  EXPECT_EQ(FocusedId(roll), 1039);
-  EXPECT_EQ(ListIn(roll, 1039)->currentIndex(), -1);
-  EXPECT_EQ(ListIn(roll, 1040)->currentIndex(), -1);
-  EXPECT_EQ(TextIn(roll, 1044), "0");
-  EXPECT_EQ(TextIn(roll, 1045), "0");
-  EXPECT_EQ(ListIn(roll, 1039)->count(), 7);
-  EXPECT_EQ(ListIn(roll, 1040)->count(), 12);
+  EXPECT_EQ(FocusedId(roll), kAbility);
+  EXPECT_EQ(ListIn(roll, kAbility)->currentIndex(), -1);
+  EXPECT_EQ(ListIn(roll, kSkill)->currentIndex(), -1);
+  EXPECT_EQ(TextIn(roll, kBaseValue), "0");
+  EXPECT_EQ(TextIn(roll, kResult), "0");
+  EXPECT_EQ(ListIn(roll, kAbility)->count(), 7);
+  EXPECT_EQ(ListIn(roll, kSkill)->count(), 12);
   dice_testing::ScriptedRolls rolls{7};
-  Click(Child(roll, 1042));
-  EXPECT_EQ(TextIn(roll, 1045), "7+0=7");
+  Click(Child(roll, kJudge));
+  EXPECT_EQ(TextIn(roll, kResult), "7+0=7");
   EXPECT_EQ(Clipboard(), Q("2D6+基準値=7+0=7"));
 }
 
@@ -58,9 +60,9 @@ TEST_F(SuccessRollTest, ListsMapToAbilityAndSkill) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.abilityItem << ", " << k.skillItem);
-    PickItem(ListIn(roll, 1039), k.abilityItem);
-    PickItem(ListIn(roll, 1040), k.skillItem);
-    EXPECT_EQ(TextIn(roll, 1044), k.base);
+    PickItem(ListIn(roll, kAbility), k.abilityItem);
+    PickItem(ListIn(roll, kSkill), k.skillItem);
+    EXPECT_EQ(TextIn(roll, kBaseValue), k.base);
   }
 }
 
@@ -69,15 +71,15 @@ TEST_F(SuccessRollTest, JudgeTextsAndClipboard) {
   c.abilities[0] = 12;
   c.skillLevels[0] = 3;
   c.Recalculate();
-  PickItem(ListIn(roll, 1039), 1);  // 器用度
-  PickItem(ListIn(roll, 1040), 2);  // ファイター
-  ASSERT_EQ(TextIn(roll, 1044), "5");
+  PickItem(ListIn(roll, kAbility), 1);  // 器用度
+  PickItem(ListIn(roll, kSkill), 2);    // ファイター
+  ASSERT_EQ(TextIn(roll, kBaseValue), "5");
   dice_testing::ScriptedRolls rolls{8, 2, 12};
   const char* displays[] = {"8+5=13", "Fumble!", "12+5=17"};
   const char* copies[] = {"2D6+基準値=8+5=13", "Fumble!", "2D6+基準値=12+5=17"};
   for (int i = 0; i < 3; ++i) {
-    Click(Child(roll, 1042));
-    EXPECT_EQ(TextIn(roll, 1045), displays[i]);
+    Click(Child(roll, kJudge));
+    EXPECT_EQ(TextIn(roll, kResult), displays[i]);
     EXPECT_EQ(Clipboard(), Q(copies[i]));
   }
 }
@@ -85,44 +87,45 @@ TEST_F(SuccessRollTest, JudgeTextsAndClipboard) {
 TEST_F(SuccessRollTest, JudgeReadsTheBaseValueFromItsDisplay) {
   sheet.character.abilities[0] = -6;  // bonus -1, not shown until a refresh
   sheet.character.Recalculate();
-  PickItem(ListIn(roll, 1039), 1);
-  ASSERT_EQ(TextIn(roll, 1044), "-1");
+  PickItem(ListIn(roll, kAbility), 1);
+  ASSERT_EQ(TextIn(roll, kBaseValue), "-1");
   dice_testing::ScriptedRolls rolls{6};
-  Click(Child(roll, 1042));
-  EXPECT_EQ(TextIn(roll, 1045), "6+-1=5");
+  Click(Child(roll, kJudge));
+  EXPECT_EQ(TextIn(roll, kResult), "6+-1=5");
 }
 
 TEST_F(SuccessRollTest, BaseValueFollowsTheSheetAndTheEquipmentWindow) {
-  PickItem(ListIn(roll, 1039), 1);  // 器用度, no skill
+  PickItem(ListIn(roll, kAbility), 1);  // 器用度, no skill
   Activate(sheet);
-  ClickAndType(Edit(sheet, 1001), "18");
+  ClickAndType(Edit(sheet, sheet_controls::kFirstAbility + kDexterity), "18");
   PressEnter();  // the sheet commits and refreshes
-  EXPECT_EQ(TextIn(roll, 1044), "3");
+  EXPECT_EQ(TextIn(roll, kBaseValue), "3");
 
   sheet.character.abilities[0] = 24;  // changed behind the windows' back
   sheet.character.Recalculate();
   WhenModalRuns([&] {
     Activate(ModalWindow());
-    ClickAndType(EditIn(ModalWindow(), 1061), "1");  // magic: the equipment refresh runs
+    ClickAndType(EditIn(ModalWindow(), equipment_controls::kMagicAttack),
+                 "1");  // magic: the equipment refresh runs
     PressEnter();
-    EXPECT_EQ(TextIn(roll, 1044), "4");
+    EXPECT_EQ(TextIn(roll, kBaseValue), "4");
     PressEscape();
   });
-  Click(Control(sheet, 1034));
+  Click(Control(sheet, sheet_controls::kEquipment));
 }
 
 TEST_F(SuccessRollTest, EnterMovesOnAndTheCancelCommandsCloseThroughTheSheet) {
   PressEnter();
-  EXPECT_EQ(FocusedId(roll), 1040);
+  EXPECT_EQ(FocusedId(roll), kSkill);
   PressEnter();
-  EXPECT_EQ(FocusedId(roll), 1042);
-  PickItem(ListIn(roll, 1039), 3);
+  EXPECT_EQ(FocusedId(roll), kJudge);
+  PickItem(ListIn(roll, kAbility), 3);
   struct Way {
     const char* name;
     std::function<void(QWidget*)> close;
   };
   const Way ways[] = {
-      {"button", [](QWidget* w) { Click(Child(w, 2)); }},
+      {"button", [](QWidget* w) { Click(Child(w, IDCANCEL)); }},
       {"Esc", [](QWidget*) { PressEscape(); }},
       {"close box", [](QWidget* w) { w->close(); }},
   };
@@ -135,9 +138,28 @@ TEST_F(SuccessRollTest, EnterMovesOnAndTheCancelCommandsCloseThroughTheSheet) {
     EXPECT_TRUE(window.isNull());
     roll = OpenRollWindow();  // a fresh window from the same object
     ASSERT_NE(roll, nullptr);
-    EXPECT_EQ(ListIn(roll, 1039)->currentIndex(), -1);
-    EXPECT_EQ(TextIn(roll, 1045), "0");
+    EXPECT_EQ(ListIn(roll, kAbility)->currentIndex(), -1);
+    EXPECT_EQ(TextIn(roll, kResult), "0");
   }
+}
+
+TEST_F(SuccessRollTest, TheResultIsAReadOnlyFieldWithTheWholeRollInViewAndAsTooltip) {
+  using namespace roll_controls;
+  sheet.character.skillLevels[0] = 99;
+  sheet.character.Recalculate();
+  PickItem(ListIn(roll, kSkill), 2);  // ファイター with no ability: the level alone
+  ASSERT_EQ(TextIn(roll, kBaseValue), "99");
+  dice_testing::ScriptedRolls rolls{12};
+  Click(Child(roll, kJudge));
+  QLineEdit* result = EditIn(roll, kResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->text(), "12+99=111");
+  EXPECT_EQ(result->toolTip(), "12+99=111");
+  EXPECT_TRUE(result->isReadOnly());
+  EXPECT_EQ(result->focusPolicy(), Qt::ClickFocus);
+  // Whole in view: the text's two ends lie inside the field.
+  const QFontMetrics metrics(result->font());
+  EXPECT_LE(metrics.horizontalAdvance(result->text()), result->contentsRect().width());
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 
 #include <QApplication>
 
+#include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
-#include "ui/platform/testing_qt.h"
+#include "ui/resources/resources.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  AfxSetResources(&ProgramResources());
   platform_testing::SetUpApplication();
   platform_testing::EnableScriptedDialogs([](const std::string& fault) { ADD_FAILURE() << fault; });
   return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "ui/platform/accessibility.h"
+#include "ui/platform/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -7,14 +7,14 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/qt_support.h"
 
 namespace platform_detail {
 namespace {
 
 bool IsNamed(ControlKind kind) {
   return kind == ControlKind::kEdit || kind == ControlKind::kDropDownList ||
-         kind == ControlKind::kDisplay;
+         kind == ControlKind::kDisplay || kind == ControlKind::kResult;
 }
 
 // A label that can name something: it has a letter or digit ("＋" and "＝" between two lists

@@ -10,9 +10,10 @@
 #include <QPushButton>
 
 #include "ui/platform/dialog_template.h"
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/qt_support.h"
 #include "ui/platform/scripted_dialogs.h"
+#include "ui/platform/qt/text_fit.h"
 #include "ui/platform/testing.h"
 
 using platform_detail::DialogWindow;
@@ -84,7 +85,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   const std::string caption =
       AfxGetApp() ? AfxGetApp()->AppName() : std::string(FindResourceString(AFX_IDS_APP_TITLE));
   const bool yesNo = (type & 0x0F) == MB_YESNO;
-  if (platform_detail::ScriptedDialogsEnabled()) {
+  if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeOnScreenMessageBox()) {
     return platform_detail::AnswerMessageBox(text, caption, type, yesNo ? IDNO : IDOK);
   }
   QWidget* owner = MainOwner();
@@ -100,6 +101,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  platform_detail::FitCaption(box);
   const int answer = box.exec();
   if (!yesNo) return IDOK;
   return answer == QMessageBox::Yes ? IDYES : IDNO;
@@ -138,5 +140,11 @@ void platform_testing::ForgetFileDialogFolder() { LastFileFolder().clear(); }
 void SetClipboardText(const CDialog* /*owner*/, std::string_view text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {
     clipboard->setText(platform_detail::FromCp932(text), QClipboard::Clipboard);
+  }
+}
+
+void SetClipboardUnicodeText(const CDialog* /*owner*/, std::string_view utf8) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->setText(platform_detail::FromUtf8(utf8), QClipboard::Clipboard);
   }
 }

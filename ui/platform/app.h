@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/platform/dialog.h"
+#include "ui/platform/resources.h"
 
 class CWinApp {
  public:
@@ -28,10 +29,6 @@ class CWinApp {
 };
 
 CWinApp* AfxGetApp();
-
-// The string resource of the application's name, and the icon resource of the application.
-inline constexpr int AFX_IDS_APP_TITLE = 0xE000;
-inline constexpr int IDR_MAINFRAME = 128;
 
 // The program's entry: makes the Qt application (fonts, Japanese texts of Qt's own dialogs,
 // the application icon), calls InitInstance of the registered object and returns the exit
@@ -62,3 +59,6 @@ class CFileDialog {
 // Puts the text (CP932) on the system clipboard as Unicode text, replacing what it held. A
 // clipboard that cannot be had is ignored.
 void SetClipboardText(const CDialog* owner, std::string_view text);
+
+// The same for text that is UTF-8 already (texts made for other programs).
+void SetClipboardUnicodeText(const CDialog* owner, std::string_view utf8);

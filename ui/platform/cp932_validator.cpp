@@ -1,9 +1,9 @@
-#include "ui/platform/cp932_validator.h"
+#include "ui/platform/qt/cp932_validator.h"
 
 #include <QLineEdit>
 #include <QToolTip>
 
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/qt_support.h"
 
 namespace platform_detail {
 

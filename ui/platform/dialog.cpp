@@ -11,14 +11,16 @@
 
 #include <vector>
 
-#include "ui/platform/accessibility.h"
+#include "ui/platform/qt/accessibility.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/message_event.h"
-#include "ui/platform/owner_block.h"
 #include "ui/platform/placement.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/owner_block.h"
+#include "ui/platform/qt/qt_support.h"
+#include "ui/platform/qt/result_field.h"
+#include "ui/platform/qt/text_fit.h"
 
 using platform_detail::DialogWindow;
 using platform_detail::FromCp932;
@@ -131,16 +133,21 @@ void CDialog::CreateWindow(CDialog* parent, bool modal) {
   state_->result = IDCANCEL;
 }
 
+void CDialog::CommitFocusedControl() {
+  DialogWindow* window = state_->window;
+  if (window == nullptr || window->Closing()) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || !window->isAncestorOf(focus)) return;
+  const int id = window->IdOf(focus);
+  if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
+  if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
+}
+
 void CDialog::TearDownWindow() {
   DialogWindow* window = state_->window;
   if (window == nullptr) return;
   // The control with the focus loses it as the window goes, and commits as it would then.
-  if (QWidget* focus = QApplication::focusWidget();
-      focus && window->isAncestorOf(focus) && !window->Closing()) {
-    const int id = window->IdOf(focus);
-    if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
-    if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
-  }
+  CommitFocusedControl();
   window->SetClosing();
   state_->window = nullptr;
   window->hide();
@@ -286,7 +293,9 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
   if (state_->window == nullptr) return;
   QWidget* control = state_->window->Control(id);
   const QString value = FromCp932(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly()) {
+    platform_detail::ShowResult(*edit, value);
+  } else if (edit) {
     // Keep a field that was wholly selected (reached by Tab or Enter) wholly selected, so the
     // next keystroke still replaces it; otherwise show the text from its start.
     const bool allSelected = edit->hasFocus() && edit->selectedText() == edit->text();
@@ -298,6 +307,7 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
     }
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(value);
+    platform_detail::CondenseToFit(*label, {value});
     platform_detail::AnnounceTextChange(label);
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
     button->setText(value);

@@ -67,6 +67,10 @@ class CDialog {
   void SetCurSel(int id, int index);
   int SelectString(int id, std::string_view prefix);
 
+  // The control with the focus gets its loss-of-focus notification while keeping the focus,
+  // so a command that reads what the window holds sees the value being typed.
+  void CommitFocusedControl();
+
   // The window menu (right click on the window's background, or Alt+Space); null without a
   // window or when the template has no system menu.
   CMenu* GetSystemMenu();

@@ -1,7 +1,7 @@
 #pragma once
 // Dialog templates: the controls of a window with their ids, kinds, texts, positions and sizes
 // in dialog units, styles and list items. Controls that take the focus do so in the order of
-// the template. The program's resources define the templates, strings and icons.
+// the template. The program hands the platform its templates (ui/platform/resources.h).
 
 #include <span>
 #include <string_view>
@@ -10,6 +10,7 @@ enum class ControlKind {
   kLabel,         // fixed text
   kEdit,          // single-line bordered text box, scrolls sideways
   kDisplay,       // read-only sunken text
+  kResult,        // read-only sunken text field: selectable, scrolls sideways; no tab stop
   kDropDownList,  // choice box that only picks; height is that of the dropped list
   kPushButton,
   kDefaultButton,  // the OK command's button
@@ -56,8 +57,3 @@ struct IconResource {
   const char* const* xpm32;  // 32 x 32 picture
   const char* const* xpm16;  // 16 x 16 picture
 };
-
-// Defined by the program's resources. Null, or empty text, when the id is unknown.
-const DialogTemplate* FindDialogTemplate(int id);
-std::string_view FindResourceString(int id);  // CP932
-const IconResource* FindIconResource(int id);

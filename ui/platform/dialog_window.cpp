@@ -1,4 +1,4 @@
-#include "ui/platform/dialog_window.h"
+#include "ui/platform/qt/dialog_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
 #include <charconv>
 
 #include "cp932/literal.h"
-#include "ui/platform/accessibility.h"
-#include "ui/platform/cp932_validator.h"
-#include "ui/platform/message_event.h"
+#include "ui/platform/qt/accessibility.h"
+#include "ui/platform/qt/cp932_validator.h"
+#include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/result_field.h"
+#include "ui/platform/qt/text_fit.h"
 
 using namespace cp932::literals;
 
@@ -82,14 +85,16 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
   const DialogUnits units = DialogUnitsOf(font());
   setFixedSize(units.X(t.cx), units.Y(t.cy));
 
+  // Qt's focus chain follows the template, results included, so that Tab from a result the
+  // player clicked into goes on to the next control after it, as Windows goes by z-order.
   QWidget* previous = nullptr;
   std::vector<QWidget*> widgets;
   for (const ControlTemplate& control : t.controls) {
     QWidget* widget = Build(control, units);
     widgets.push_back(widget);
     if (control.id != kNoControlId) controls_.emplace(control.id, widget);
-    if ((control.style & kTabStop) && !(control.style & kHidden)) {
-      tabStops_.push_back(widget);
+    if ((control.style & kTabStop) && !(control.style & kHidden)) tabStops_.push_back(widget);
+    if (widget->focusPolicy() != Qt::NoFocus) {
       if (previous != nullptr) QWidget::setTabOrder(previous, widget);
       previous = widget;
     }
@@ -122,11 +127,14 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
       label->setTextFormat(Qt::PlainText);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
-      label->setMargin(1);
-      label->setIndent(2);
+      label->setMargin(0);
+      label->setIndent(1);
       widget = label;
       break;
     }
+    case ControlKind::kResult:
+      widget = MakeResultField(text, AlignmentOf(c.style, Qt::AlignLeft), this);
+      break;
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(text, this);
       edit->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
@@ -180,7 +188,9 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
   }
   if (c.id != kNoControlId) widget->setObjectName(QString::number(c.id));
   const bool takesFocus = (c.style & kTabStop) && !(c.style & kHidden);
-  widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+  // A result takes the focus from a click only, so that its text can be selected and copied.
+  const Qt::FocusPolicy untabbed = c.kind == ControlKind::kResult ? Qt::ClickFocus : Qt::NoFocus;
+  widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : untabbed);
   int width = units.X(c.cx);
   int height = units.Y(c.cy);
   if (c.kind == ControlKind::kDropDownList) height = units.Y(kListHeight);  // c.cy: dropped list
@@ -190,6 +200,13 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
     height = std::max(height, kIconSize);
   }
   widget->setGeometry(units.X(c.x), units.Y(c.y), width, height);
+  if (c.kind == ControlKind::kDropDownList) {
+    QStringList items;
+    for (const std::string_view item : c.items) items.push_back(FromUtf8(item));
+    CondenseToFit(*widget, items);
+  } else if (c.kind == ControlKind::kDisplay || c.kind == ControlKind::kResult) {
+    CondenseToFit(*widget, {text});  // and again with each text it is given
+  }
   if (c.style & kHidden) widget->hide();
   return widget;
 }
@@ -213,8 +230,18 @@ QWidget* DialogWindow::FirstTabStop() const {
   return nullptr;
 }
 
+bool DialogWindow::IsTabStop(const QWidget* control) const {
+  return std::find(tabStops_.begin(), tabStops_.end(), control) != tabStops_.end();
+}
+
 QWidget* DialogWindow::NextTabStop(const QWidget* from) const {
   if (tabStops_.empty()) return nullptr;
+  // From a control that is no tab stop (a result), go on as from the tab stop before it.
+  if (from != nullptr && !IsTabStop(from)) {
+    const QWidget* w = from->previousInFocusChain();
+    while (w != from && !IsTabStop(w)) w = w->previousInFocusChain();
+    from = w;
+  }
   std::size_t start = tabStops_.size() - 1;  // from none: begin at the first
   for (std::size_t i = 0; i < tabStops_.size(); ++i) {
     if (tabStops_[i] == from) start = i;

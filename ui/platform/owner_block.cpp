@@ -1,4 +1,4 @@
-#include "ui/platform/owner_block.h"
+#include "ui/platform/qt/owner_block.h"
 
 #include <QApplication>
 #include <QEvent>

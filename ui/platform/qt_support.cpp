@@ -1,14 +1,19 @@
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/qt_support.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include "cp932/codec.h"
 #include "ui/platform/app.h"
@@ -18,25 +23,50 @@
 namespace platform_detail {
 namespace {
 
-// The desktop's own style, with the drop-down arrow of a list about as wide as a scroll bar,
-// as dialog templates expect: the templates' narrowest lists (16 dialog units, the equipment
-// window's slots) then still show their choice.
+// The desktop's own style, with two changes the templates' narrow boxes need:
+// - the drop-down arrow of a list is a little narrower than a scroll bar, and the choice sits
+//   close to the frame, so that the templates' narrowest lists (16 dialog units, the equipment
+//   window's slots) still show their choice whole;
+// - a read-only edit (a result) has the thin sunken frame of a display, which leaves its text
+//   the room a display has.
 class DialogStyle final : public QProxyStyle {
  public:
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                        const QWidget* widget) const override {
     if (control == CC_ComboBox && (sub == SC_ComboBoxArrow || sub == SC_ComboBoxEditField)) {
       const QRect box = option->rect;
-      const int arrow = std::min(box.height() - 4, 14);
+      const int arrow = std::clamp(box.height() / 2, 7, 12);
       if (sub == SC_ComboBoxArrow) {
         return visualRect(option->direction, box,
                           QRect(box.right() - arrow - 1, box.top() + 2, arrow, box.height() - 4));
       }
       return visualRect(
           option->direction, box,
-          QRect(box.left() + 3, box.top() + 2, box.width() - arrow - 6, box.height() - 4));
+          QRect(box.left() + 1, box.top() + 2, box.width() - arrow - 3, box.height() - 4));
     }
     return QProxyStyle::subControlRect(control, option, sub, widget);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_DefaultFrameWidth && IsReadOnlyEdit(widget)) return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelLineEdit && IsReadOnlyEdit(widget)) {
+      const QBrush fill = option->palette.brush(QPalette::Window);
+      qDrawShadePanel(painter, option->rect, option->palette, true, 1, &fill);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  static bool IsReadOnlyEdit(const QWidget* widget) {
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit != nullptr && edit->isReadOnly() && edit->hasFrame();
   }
 };
 

@@ -8,6 +8,8 @@
 namespace platform_detail {
 
 bool ScriptedDialogsEnabled();
+// Whether a test asked to see the next message box on screen; asks once.
+bool TakeOnScreenMessageBox();
 // The scripted answer of the next message box, or `fallback` after reporting the fault.
 int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback);
 // The scripted path of the next file dialog, which starts in `folder`; nothing for a cancel or

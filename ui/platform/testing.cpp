@@ -9,6 +9,7 @@ namespace {
 
 struct Scripts {
   bool enabled = false;
+  bool showNextMessageBox = false;
   std::function<void(const std::string&)> fail;
   std::deque<std::optional<std::string>> fileAnswers;
   std::deque<int> messageAnswers;
@@ -40,6 +41,8 @@ void ScriptFileDialog(std::optional<std::string> path) {
 
 void ScriptMessageBox(int answer) { TheScripts().messageAnswers.push_back(answer); }
 
+void ShowNextMessageBox() { TheScripts().showNextMessageBox = true; }
+
 std::vector<ShownMessageBox> TakeShownMessageBoxes() {
   return std::exchange(TheScripts().shownMessageBoxes, {});
 }
@@ -56,6 +59,7 @@ void VerifyScriptsUsed() {
   if (!s.messageAnswers.empty()) {
     Fail(std::to_string(s.messageAnswers.size()) + " scripted message box answer(s) left unused");
   }
+  s.showNextMessageBox = false;
   s.fileAnswers.clear();
   s.messageAnswers.clear();
   s.shownMessageBoxes.clear();
@@ -67,6 +71,8 @@ void VerifyScriptsUsed() {
 namespace platform_detail {
 
 bool ScriptedDialogsEnabled() { return TheScripts().enabled; }
+
+bool TakeOnScreenMessageBox() { return std::exchange(TheScripts().showNextMessageBox, false); }
 
 int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback) {
   Scripts& s = TheScripts();

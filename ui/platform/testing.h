@@ -17,6 +17,8 @@ void EnableScriptedDialogs(std::function<void(const std::string& fault)> fail);
 void ScriptFileDialog(std::optional<std::string> path);
 // The next message box returns this answer (IDYES, IDNO, IDOK).
 void ScriptMessageBox(int answer);
+// The next message box is shown as the program shows it, for a test to look at and answer.
+void ShowNextMessageBox();
 
 struct ShownMessageBox {
   std::string text;     // CP932

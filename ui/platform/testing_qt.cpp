@@ -1,10 +1,10 @@
-#include "ui/platform/testing_qt.h"
+#include "ui/platform/qt/testing_qt.h"
 
 #include <QApplication>
 #include <QDialog>
 
-#include "ui/platform/dialog_window.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/qt_support.h"
 
 namespace platform_testing {
 

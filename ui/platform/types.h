@@ -26,6 +26,8 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 inline constexpr unsigned MB_OK = 0x0000;
 inline constexpr unsigned MB_YESNO = 0x0004;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+inline constexpr unsigned MB_TYPEMASK = 0x000F;  // the buttons' part of a style
+inline constexpr unsigned MB_ICONMASK = 0x00F0;  // the icon's part
 
 // Window-menu item flags.
 inline constexpr unsigned MF_STRING = 0x0000;

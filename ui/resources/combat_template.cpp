@@ -20,7 +20,7 @@ constexpr ControlTemplate Value(int id, int x) {
 constexpr ControlTemplate RollButton(int id, std::string_view text, int y) {
   return {id, K::kPushButton, text, 7, y, 43, 14, kTabStop};
 }
-constexpr ControlTemplate Result(int id, int y) { return {id, K::kDisplay, "", 57, y, 74, 14}; }
+constexpr ControlTemplate Result(int id, int y) { return {id, K::kResult, "", 57, y, 74, 14}; }
 
 constexpr ControlTemplate kControls[] = {
     Heading("攻修", 7),

@@ -10,6 +10,10 @@ inline constexpr int IDD_COMBAT = 134;
 // The application icon is IDR_MAINFRAME (128), the application's name AFX_IDS_APP_TITLE.
 
 inline constexpr unsigned IDM_ABOUTBOX = 16;  // window-menu command of the About box
+// Window-menu commands that copy the character for an online room. The four lowest bits of a
+// window-menu command are the system's, so each takes a value of its own above them.
+inline constexpr unsigned IDM_COPY_CCFOLIA_PIECE = 32;
+inline constexpr unsigned IDM_COPY_CHAT_PALETTE = 48;
 
 namespace sheet_controls {
 inline constexpr int kName = 1000;

@@ -29,7 +29,7 @@ constexpr ControlTemplate kControls[] = {
     {kBaseValue, K::kDisplay, "0", 128, 18, 22, 12, kAlignRight},
     {kJudge, K::kPushButton, "判定", 7, 35, 19, 14, kTabStop},
     {kStatic, K::kLabel, "2D6+基準値=", 29, 35, 40, 14},
-    {kResult, K::kDisplay, "0", 69, 35, 29, 14, kAlignRight},
+    {kResult, K::kResult, "0", 69, 35, 29, 14, kAlignRight},
     {IDCANCEL, K::kPushButton, "閉じる", 127, 35, 23, 14, kTabStop},
 };
 

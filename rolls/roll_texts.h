@@ -17,14 +17,17 @@ SuccessRollText MakeSuccessRollText(int roll, int baseValue);
 std::string MakeHitRollText(int roll, int attack);
 std::string MakeEvasionRollText(int roll, int evasion);
 
-// The longest chain of critical hits a damage roll makes. With a critical value of 2 or less
-// every roll continues the chain; at 7 or more a chain this long has odds below 1 in 10^9.
+// The highest critical value at which every roll of two dice continues the chain.
+inline constexpr int kEndlessCritical = 2;
+// The longest chain of critical hits at a critical value of kEndlessCritical or less, where no
+// roll after the first ends it. At 3 and above the chain ends by itself, on a roll below the
+// critical value, and has no bound.
 inline constexpr int kMaxDamageRolls = 40;
 
 // The damage roll, a chain of critical hits: "rate=%d : " then "%d(%d)" (rating and roll) per
 // roll of the chain joined by "+", then "+%d=%d" (extra damage and the total). `roll` gives
 // each roll of two dice. A first roll of 2 is "Fumble!"; a chain cut at kMaxDamageRolls says so
-// after the total.
+// after the total: " (40回で打ち切り)".
 std::string MakeDamageRollText(int impact, int critical, int extraDamage,
                                const std::function<int()>& roll);
 

@@ -1,9 +1,9 @@
 #pragma once
-// Accessible names, as a Windows dialog takes them from its labels: each edit, list and display
-// is named from the template, by the label beside it, or by its row's label and its column's
-// heading in a grid ("武器 攻修"); a push button beside a result names the result. Every such
-// control also has a label with that text as its buddy, the labelled-by relation that a screen
-// reader reads over AT-SPI, where Qt names a drop-down list by its current item.
+// Accessible names, as a Windows dialog takes them from its labels: each edit, list, display and
+// result is named from the template, by the label beside it, or by its row's label and its
+// column's heading in a grid ("武器 攻修"); a push button beside a result names the result. Every
+// such control also has a label with that text as its buddy, the labelled-by relation that a
+// screen reader reads over AT-SPI, where Qt names a drop-down list by its current item.
 
 #include <QString>
 #include <QWidget>

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/platform/dialog.h"
-#include "ui/platform/dialog_template.h"
-#include "ui/platform/qt_support.h"
+#include "ui/platform/qt/qt_support.h"
+#include "ui/platform/resources.h"
 
 class QMenu;
 
@@ -70,6 +70,7 @@ class DialogWindow final : public QDialog {
 
  private:
   QWidget* Build(const ControlTemplate& control, const DialogUnits& units);
+  bool IsTabStop(const QWidget* control) const;
 
   CDialog& dialog_;
   std::map<int, QWidget*> controls_;

@@ -3,7 +3,7 @@
 
 #include <QEvent>
 
-#include "ui/platform/dialog_window.h"
+#include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/types.h"
 
 namespace platform_detail {

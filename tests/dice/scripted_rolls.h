@@ -1,5 +1,5 @@
 #pragma once
-// Test seam of the dice: scripted rolls, and a look at the seeded flag.
+// Scripted rolls for tests: RollDice returns given results in order instead of drawing.
 
 #include <cstddef>
 #include <initializer_list>
@@ -7,9 +7,9 @@
 
 namespace dice_testing {
 
-// While alive, each RollDice call returns the next scripted result instead of drawing from the
-// generator (the seeded flag still follows the real rules). A call past the end returns 0 and
-// counts as an overdraw.
+// While alive, each RollDice call returns the next scripted result, whatever its arguments (the
+// seeded flag still follows the real rules). A call past the end of the script fails the running
+// test with a message that says so, and returns 0.
 class ScriptedRolls {
  public:
   ScriptedRolls(std::initializer_list<int> results);
@@ -19,6 +19,7 @@ class ScriptedRolls {
 
   // Appends results to the script.
   void Add(std::initializer_list<int> results);
+  void Add(const std::vector<int>& results);
   std::size_t Remaining() const { return results_.size() - next_; }
   int Overdrawn() const { return overdrawn_; }
 
@@ -30,14 +31,4 @@ class ScriptedRolls {
   int overdrawn_ = 0;
 };
 
-bool IsSeeded();
-// Clears the seeded flag, so the next roll seeds again as the first roll of a process would.
-void ForgetSeeding();
-
 }  // namespace dice_testing
-
-namespace dice_detail {
-// Replaces the generator for RollDice; a null function restores it.
-using RollSource = int (*)(void* context, int count, int sides);
-void SetRollSource(RollSource source, void* context);
-}  // namespace dice_detail

@@ -1,4 +1,4 @@
-#include "ui/roll_texts.h"
+#include "rolls/roll_texts.h"
 
 #include "cp932/literal.h"
 #include "dice/dice.h"
@@ -49,7 +49,7 @@ std::string MakeDamageRollText(int impact, int critical, int extraDamage,
     text += N(rating) + "(" + N(r) + ")";
     ratings = WrapAdd(ratings, rating);
     if (r < critical) break;
-    if (rolls == kMaxDamageRolls) {
+    if (critical <= kEndlessCritical && rolls == kMaxDamageRolls) {
       cut = true;
       break;
     }

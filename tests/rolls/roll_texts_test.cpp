@@ -1,12 +1,14 @@
 // The result texts of every roll, from given rolls.
 
-#include "ui/roll_texts.h"
+#include "rolls/roll_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "cp932/codec.h"
+#include "dice/dice.h"
+#include "tests/dice/scripted_rolls.h"
 
 namespace {
 
@@ -106,6 +108,43 @@ TEST(RollTexts, ADamageChainThatNeverEndsByItselfStopsAtTheBoundAndSaysSo) {
   int rolls = 0;
   MakeDamageRollText(10, 7, 0, [&] { return ++rolls < 30 ? 12 : 6; });
   EXPECT_EQ(rolls, 30);
+}
+
+// At power 20 a roll r of 3 to 12 rates r - 2, and a roll of 2 rates 0.
+std::string Power20Link(int roll) {
+  return std::to_string(roll == 2 ? 0 : roll - 2) + "(" + std::to_string(roll) + ")";
+}
+
+TEST(RollTexts, AtCritical3AndAboveAChainRunsUntilARollBelowTheCriticalHoweverLong) {
+  struct Case {
+    int critical;
+    int continuing;  // how many rolls continue the chain before the last
+    int lowest;      // the continuing rolls cycle from here to 12
+    int last;        // below the critical: ends the chain
+  };
+  const Case cases[] = {
+      {3, 100, 3, 2}, {3, 41, 3, 2}, {4, 40, 4, 3}, {7, 120, 7, 6}, {12, 60, 12, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "critical " << c.critical << ", " << c.continuing << " rolls then " << c.last);
+    dice_testing::ScriptedRolls script{};
+    std::string links;
+    int sum = 0;
+    for (int i = 0; i < c.continuing; ++i) {
+      const int r = c.lowest + i % (13 - c.lowest);
+      script.Add({r});
+      links += Power20Link(r) + "+";
+      sum += r - 2;
+    }
+    script.Add({c.last});
+    links += Power20Link(c.last);
+    sum += c.last == 2 ? 0 : c.last - 2;
+
+    const std::string text = MakeDamageRollText(20, c.critical, 4, [] { return RollDice(2, 6); });
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(Utf8(text), "rate=20 : " + links + "+4=" + std::to_string(sum + 4));
+  }
 }
 
 TEST(RollTexts, DamageReduction) {

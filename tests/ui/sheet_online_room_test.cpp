@@ -1,0 +1,167 @@
+// The sheet's window-menu items for an online room: each puts its text on the clipboard, from
+// the mouse and from the keyboard, with the value being typed included.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+
+#include "cp932/literal.h"
+#include "online/ccfolia_piece.h"
+#include "online/chat_palette.h"
+#include "ui/platform/types.h"
+#include "ui/resources/resource_ids.h"
+#include "ui_test_support.h"
+
+using namespace cp932::literals;
+using namespace ui_test;
+
+namespace {
+
+const char* const kPieceItem = "ココフォリア用にコピー(&F)";
+const char* const kPaletteItem = "チャットパレットをコピー(&P)";
+
+class SheetOnlineRoomTest : public SheetUiTest {
+ protected:
+  void SetUp() override {
+    SheetUiTest::SetUp();
+    CCharacter& c = sheet.character;
+    c.name = "レイラ"_sj;
+    c.abilities = {15, 14, 9, 18, 20, 7};
+    c.skillLevels[kFighter] = 3;
+    c.battleSkill = kFighter;
+    c.Recalculate();
+    sheet.RefreshSheet();  // the sheet shows the character, as after a load
+    QGuiApplication::clipboard()->setText("before");
+  }
+
+  static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+  // The window menu, opened by a right click on the sheet's background or by Alt+Space.
+  QMenu* OpenMenu(bool keyboard) {
+    QWidget* window = Window(sheet);
+    if (keyboard) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_Space, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(260, 250));
+    }
+    QMenu* menu = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu != nullptr;
+    });
+    EXPECT_TRUE(opened) << "no window menu";
+    return opened ? menu : nullptr;
+  }
+
+  static QAction* Item(QMenu* menu, const char* text) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() == Q(text)) return action;
+    }
+    ADD_FAILURE() << "no item " << text;
+    return nullptr;
+  }
+
+  // Chooses the item with the mouse, or with its mnemonic key.
+  void Choose(const char* text, bool keyboard, Qt::Key mnemonic) {
+    QMenu* menu = OpenMenu(keyboard);
+    if (menu == nullptr) return;
+    QAction* action = Item(menu, text);
+    if (action == nullptr) {
+      menu->close();
+      return;
+    }
+    if (keyboard) {
+      QTest::keyClick(menu, mnemonic);
+    } else {
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                        menu->actionGeometry(action).center());
+    }
+  }
+
+  // Waits for the clipboard to change from "before", and returns what it holds.
+  static QString CopiedText() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return Clipboard() != "before"; })) << "nothing was copied";
+    return Clipboard();
+  }
+};
+
+TEST_F(SheetOnlineRoomTest, TheItemsFollowTheVersionItem) {
+  QMenu* menu = OpenMenu(false);
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_GE(actions.size(), 5);
+  const auto last = [&](qsizetype back) { return actions[actions.size() - back]; };
+  EXPECT_TRUE(last(5)->isSeparator());
+  EXPECT_EQ(last(4)->text(), Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
+  EXPECT_TRUE(last(3)->isSeparator());
+  EXPECT_EQ(last(2)->text(), Q(kPieceItem));
+  EXPECT_EQ(last(1)->text(), Q(kPaletteItem));
+  menu->close();
+}
+
+TEST_F(SheetOnlineRoomTest, EachItemReplacesTheClipboardFromMouseAndKeyboard) {
+  struct Case {
+    const char* what;
+    const char* item;
+    Qt::Key mnemonic;
+    bool keyboard;
+    std::function<std::string(const CCharacter&)> text;
+  };
+  const Case cases[] = {
+      {"piece, mouse", kPieceItem, Qt::Key_F, false, CcfoliaPiece},
+      {"piece, Alt+Space and F", kPieceItem, Qt::Key_F, true, CcfoliaPiece},
+      {"palette, mouse", kPaletteItem, Qt::Key_P, false, ChatPalette},
+      {"palette, Alt+Space and P", kPaletteItem, Qt::Key_P, true, ChatPalette},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QGuiApplication::clipboard()->setText("before");
+    Choose(c.item, c.keyboard, c.mnemonic);
+    EXPECT_EQ(CopiedText(), QString::fromStdString(c.text(sheet.character)));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+TEST_F(SheetOnlineRoomTest, TheSystemCommandsCopyTooAndOtherCommandsDoNot) {
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CCFOLIA_PIECE, 0);
+  EXPECT_EQ(Clipboard(), QString::fromStdString(CcfoliaPiece(sheet.character)));
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CHAT_PALETTE, 0);
+  EXPECT_EQ(Clipboard(), QString::fromStdString(ChatPalette(sheet.character)));
+  // The four lowest bits are the system's, as for the About item.
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CCFOLIA_PIECE + 15, 0);
+  EXPECT_EQ(Clipboard(), QString::fromStdString(CcfoliaPiece(sheet.character)));
+  QGuiApplication::clipboard()->setText("before");
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CHAT_PALETTE + 0x10, 0);  // the next command value
+  EXPECT_EQ(Clipboard(), "before");
+}
+
+// A right click on the background leaves the focus where it was; the value being typed still
+// reaches the piece, as it reaches the record before a button's action.
+TEST_F(SheetOnlineRoomTest, TheValueBeingTypedGoesAlong) {
+  ClickAndType(Edit(sheet, sheet_controls::kName), Q("ギル"));
+  ASSERT_EQ(FocusedId(sheet), sheet_controls::kName);
+  Choose(kPieceItem, false, Qt::Key_F);
+  const QString copied = CopiedText();
+  EXPECT_EQ(sheet.character.name, Sjis("ギル"));
+  EXPECT_EQ(copied, QString::fromStdString(CcfoliaPiece(sheet.character)));
+  EXPECT_TRUE(copied.contains(Q("\"name\":\"ギル\""))) << copied.toStdString();
+
+  ClickAndType(Edit(sheet, sheet_controls::kFirstAbility), "3");  // dexterity, bonus 0
+  QGuiApplication::clipboard()->setText("before");
+  Choose(kPaletteItem, true, Qt::Key_P);
+  const QString palette = CopiedText();
+  EXPECT_TRUE(palette.contains(Q("2D6+3 ファイター＋器用度"))) << palette.toStdString();
+
+  PickItem(List(sheet, sheet_controls::kRace), 2);  // エルフ; the list keeps the focus
+  ASSERT_EQ(FocusedId(sheet), sheet_controls::kRace);
+  QGuiApplication::clipboard()->setText("before");
+  Choose(kPieceItem, false, Qt::Key_F);
+  const QString piece = CopiedText();
+  EXPECT_TRUE(piece.contains(Q("種族：エルフ"))) << piece.toStdString();
+}
+
+}  // namespace
