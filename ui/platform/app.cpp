@@ -12,8 +12,8 @@
 #include "ui/platform/dialog_template.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/qt_support.h"
-#include "ui/platform/scripted_dialogs.h"
 #include "ui/platform/qt/text_fit.h"
+#include "ui/platform/scripted_dialogs.h"
 #include "ui/platform/testing.h"
 
 using platform_detail::DialogWindow;

@@ -11,10 +11,10 @@
 
 #include <vector>
 
-#include "ui/platform/qt/accessibility.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
 #include "ui/platform/placement.h"
+#include "ui/platform/qt/accessibility.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_event.h"
 #include "ui/platform/qt/owner_block.h"
