@@ -45,8 +45,14 @@ std::error_code SaveTo(const CCharacter& character, const std::string& path) {
   storage::IniDocument document(std::move(bytes));
   storage::WriteCharacter(character, document);
   const std::string content = document.Serialise();
-  if (exists && content == document.bytes()) return {};  // the file already holds it
-  return storage::ReplaceFile(target, content, exists ? &status : nullptr);
+  if (!exists || content != document.bytes()) {  // else the file already holds it
+    if (const std::error_code replaced =
+            storage::ReplaceFile(target, content, exists ? &status : nullptr)) {
+      return replaced;
+    }
+  }
+  storage::RemoveStaleTemporaries(target);
+  return {};
 }
 
 }  // namespace
