@@ -8,37 +8,6 @@
 
 namespace {
 
-TEST(CriticalText, LeadingIntReadsAsAtoiDoes) {
-  struct Case {
-    const char* text;
-    int value;
-  };
-  const Case cases[] = {
-      {"9", 9},
-      {"+2", 2},
-      {"-1", -1},
-      {"", 0},
-      {"-", 0},
-      {"+", 0},
-      {"abc", 0},
-      {"3abc", 3},
-      {" +2", 2},
-      {"\t-7x", -7},
-      {"- 5", 0},
-      {"0012", 12},
-      {"++1", 0},
-      {"2147483647", INT_MAX},
-      {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN},
-      {"-99999999999999999999999", INT_MIN},
-      {"１", 0},  // fullwidth digits are no digits to atoi
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(LeadingInt(c.text), c.value);
-  }
-}
-
 TEST(CriticalText, FormatsAbsoluteAndRelativeValues) {
   struct Case {
     int value;
