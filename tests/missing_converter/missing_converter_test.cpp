@@ -42,7 +42,7 @@ TEST(MissingConverter, TheCodecSaysSo) {
   EXPECT_EQ(cp932::ToUtf8(std::string("ab\x85\x40"
                                       "c")),
             "ab\xEF\xBF\xBD"
-            "c");  // 85 40 is no character
+            "c");                         // 85 40 is no character
   EXPECT_EQ(cp932::ToUtf8("ｱ"_sj), "ｱ");  // a single-byte katakana
   // Typed text beyond ASCII is refused, never turned into '?' unasked.
   EXPECT_EQ(cp932::FromUtf8("名前"), std::nullopt);

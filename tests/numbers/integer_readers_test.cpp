@@ -15,8 +15,8 @@ constexpr std::optional<int> kNothing = std::nullopt;
 TEST(IntegerReaders, EachReadsTheSameTextsByItsOwnRule) {
   struct Case {
     std::string text;
-    int saturating;                 // atoi: the weapon's critical value
-    int wrapping;                   // the profile file's integers
+    int saturating;                     // atoi: the weapon's critical value
+    int wrapping;                       // the profile file's integers
     std::optional<int> wholeOrNothing;  // a dialog's edit
   };
   const Case cases[] = {
@@ -43,7 +43,9 @@ TEST(IntegerReaders, EachReadsTheSameTextsByItsOwnRule) {
       {"\t-7x", -7, 0, kNothing},
       {"  12\t", 12, 0, 12},
       {"\n5", 5, 0, kNothing},
-      {"\x1A" "5", 0, 0, kNothing},
+      {"\x1A"
+       "5",
+       0, 0, kNothing},
       {"12 ", 12, 12, 12},
       // The 32-bit range: saturated, wrapped, refused.
       {"2147483647", INT_MAX, INT_MAX, INT_MAX},
@@ -77,11 +79,11 @@ TEST(IntegerReaders, EachSetOfBlanks) {
     bool spaceOrTab;
   };
   const Case cases[] = {
-      {' ', true, true, true},      {'\t', true, true, true},    {'\n', true, true, false},
-      {'\v', true, true, false},    {'\f', true, true, false},   {'\r', true, true, false},
-      {0x1A, false, true, false},   {0x08, false, false, false}, {0x0E, false, false, false},
-      {0x00, false, false, false},  {0x1B, false, false, false}, {0x81, false, false, false},
-      {0xA0, false, false, false},  {'0', false, false, false},
+      {' ', true, true, true},     {'\t', true, true, true},    {'\n', true, true, false},
+      {'\v', true, true, false},   {'\f', true, true, false},   {'\r', true, true, false},
+      {0x1A, false, true, false},  {0x08, false, false, false}, {0x0E, false, false, false},
+      {0x00, false, false, false}, {0x1B, false, false, false}, {0x81, false, false, false},
+      {0xA0, false, false, false}, {'0', false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.byte));

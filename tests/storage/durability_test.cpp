@@ -54,7 +54,7 @@ class RecordingCalls : public storage::SystemCalls {
   }
   int Rename(const char* from, const char* to) override {
     return Fails(from == tempPath_ ? "rename temp" : "rename ?") ? -1
-                                                                  : SystemCalls::Rename(from, to);
+                                                                 : SystemCalls::Rename(from, to);
   }
   int Unlink(const char* path) override {
     return Fails(path == tempPath_ ? "unlink temp" : "unlink ?") ? -1 : SystemCalls::Unlink(path);
@@ -94,9 +94,9 @@ constexpr std::string_view kOldBytes = "[General]\r\nold=1\r\n";
 
 // Every call failing in turn: what Save reports, what the file holds, that nothing is left.
 TEST_F(Durability, EachFailingCallIsReportedAndLeavesOneWholeFile) {
-  const std::vector<std::string> whole = {
-      "create temp", "lock temp",  "chmod temp",  "write temp",  "sync temp",
-      "rename temp", "close temp", "open folder", "sync folder", "close folder"};
+  const std::vector<std::string> whole = {"create temp", "lock temp",   "chmod temp", "write temp",
+                                          "sync temp",   "rename temp", "close temp", "open folder",
+                                          "sync folder", "close folder"};
   struct Case {
     const char* failing;
     bool saved;  // Save returns 0 and the file holds the new character
@@ -192,8 +192,8 @@ TEST_F(Durability, ASaveRemovesTheUnlockedTemporaryFilesOfKilledSaves) {
       ".c.ini.ab-123",   // no character mkstemp gives
       ".d.ini.Ab12Cd",   // another file's
       "c.ini.Ab12Cd",    // no leading dot
-      ".c.ini",
-      "c.ini",
+      ".c.ini",          // the name alone
+      "c.ini",           // the file saved
       ".c.ini.Locked",   // a save still writing it
       ".c.ini.Folder",   // no regular file
       ".c.ini.Link12",   // a link is never followed, nor removed

@@ -23,7 +23,9 @@ void Fill(CCharacter& c, int base, int battleSkill, std::string_view name, std::
   c.experience = 1000 * base + 300;
   c.battleSkill = battleSkill;
   for (int i = 0; i < kAbilityCount; ++i) c.abilities[static_cast<std::size_t>(i)] = 6 + base + i;
-  for (int i = 0; i < kSkillCount; ++i) c.skillLevels[static_cast<std::size_t>(i)] = (base + i) % 5 + 1;
+  for (int i = 0; i < kSkillCount; ++i) {
+    c.skillLevels[static_cast<std::size_t>(i)] = (base + i) % 5 + 1;
+  }
   for (int n = 0; n < kSlotCount; ++n) {
     const auto i = static_cast<std::size_t>(n);
     const std::string slot = std::string(itemPrefix) + std::to_string(n + 1);
