@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class RecordingCalls : public storage::SystemCalls {
   std::string failing;
   int error = EIO;
   bool lockedWhileWritten = false;
+  std::size_t writeLimit = 0;  // when not 0, the most bytes one write takes, as on a pipe or NFS
+  int interruptions = 0;       // writes that fail with EINTR before any goes through
 
   int MakeTemporary(char* pattern) override {
     if (Fails("create temp")) return -1;
@@ -43,7 +46,12 @@ class RecordingCalls : public storage::SystemCalls {
   ssize_t Write(int fd, const void* bytes, std::size_t count) override {
     if (Fails("write " + Of(fd))) return -1;
     lockedWhileWritten = IsLockedByOthers(tempPath_);
-    return SystemCalls::Write(fd, bytes, count);
+    if (interruptions > 0) {
+      --interruptions;
+      errno = EINTR;
+      return -1;
+    }
+    return SystemCalls::Write(fd, bytes, writeLimit != 0 ? std::min(count, writeLimit) : count);
   }
   int Sync(int fd) override { return Fails("sync " + Of(fd)) ? -1 : SystemCalls::Sync(fd); }
   int Close(int fd) override {
@@ -152,6 +160,22 @@ TEST_F(Durability, EachFailingCallIsReportedAndLeavesOneWholeFile) {
       EXPECT_TRUE(calls.lockedWhileWritten);
     }
   }
+}
+
+// A write may take fewer bytes than asked, or be interrupted by a signal; the save goes on.
+TEST_F(Durability, ShortAndInterruptedWritesStillWriteTheWholeFile) {
+  CCharacter c;
+  MakeExampleCharacter(c);
+  ASSERT_EQ(c.Save(PathOf("reference.ini")), 0);
+  RecordingCalls calls;
+  calls.writeLimit = 100;
+  calls.interruptions = 2;
+  {
+    const storage::ScopedSystemCalls scope(calls);
+    ASSERT_EQ(c.Save(PathOf("c.ini")), 0);
+  }
+  EXPECT_EQ(ReadBytes(PathOf("c.ini")), ReadBytes(PathOf("reference.ini")));
+  EXPECT_GT(std::count(calls.calls.begin(), calls.calls.end(), "write temp"), 10);
 }
 
 // A save into a new file flushes it before it gets its name, and the folder after.
