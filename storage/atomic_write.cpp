@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMaxLinks = 40;                  // as the kernel's own limit
 constexpr std::size_t kMaxTempNameStem = 200;  // leaves room in NAME_MAX for the dot and suffix
+constexpr int kMaxTempAttempts = 3;            // temporary files lost to another save's clean-up
 
 std::error_code ErrorOf(int value) { return {value, std::system_category()}; }
 std::error_code LastError() { return ErrorOf(errno); }
@@ -82,13 +83,22 @@ std::error_code FillTemporary(SystemCalls& calls, int fd, std::string_view bytes
   return {};
 }
 
-// Flushes the folder's entries, so that the rename survives a crash. Some file systems cannot
-// flush a folder and say so; that is no failure either.
+// Flushes the folder's entries, so that the rename survives a power cut. A failure here is none
+// of the save's: the file already holds the new content (and some file systems cannot flush a
+// folder at all).
 void FlushFolder(SystemCalls& calls, const std::string& folder) {
   const int fd = calls.OpenFolder(folder.c_str());
   if (fd < 0) return;
   calls.Sync(fd);
   calls.Close(fd);
+}
+
+// True when `path` is still the name of the open file `fd`.
+bool StillNamed(const std::string& path, int fd) {
+  struct stat opened {};
+  struct stat named {};
+  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 std::string TemporaryStem(const std::string& name) {
@@ -112,10 +122,8 @@ void RemoveIfUnlocked(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened {};
-  struct stat named {};
   if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-      named.st_ino == opened.st_ino) {
+      StillNamed(path, fd)) {
     unlink(path.c_str());
   }
   close(fd);
@@ -162,12 +170,22 @@ std::error_code ReplaceFile(const std::string& path, std::string_view bytes,
   }
   SystemCalls& calls = CurrentSystemCalls();
   const std::string folder = FolderOf(path);
-  std::string temp = folder + (folder.back() == '/' ? "" : "/") + TemporaryStem(name) + "XXXXXX";
-  const int fd = calls.MakeTemporary(temp.data());
-  if (fd < 0) return LastError();
-  // The lock tells RemoveStaleTemporaries of another save that this file is being written. Where
-  // the file system has no locks, nobody can take one, and no temporary file counts as stale.
-  calls.LockExclusive(fd);
+  const std::string pattern =
+      folder + (folder.back() == '/' ? "" : "/") + TemporaryStem(name) + "XXXXXX";
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 1;; ++attempt) {
+    temp = pattern;
+    fd = calls.MakeTemporary(temp.data());
+    if (fd < 0) return LastError();
+    // The lock tells RemoveStaleTemporaries of another save that this file is being written.
+    // Between the file's creation and the lock, that save may have taken the file for stale:
+    // then it holds the lock, or has removed the name already, and this save takes a new file.
+    // Where the file system has no locks, nobody can take one, and no file counts as stale.
+    const bool lost = calls.LockExclusive(fd) != 0 ? errno == EWOULDBLOCK : !StillNamed(temp, fd);
+    if (!lost || attempt == kMaxTempAttempts) break;
+    calls.Close(fd);
+  }
 
   std::error_code error = FillTemporary(calls, fd, bytes, old);
   if (!error && calls.Rename(temp.c_str(), path.c_str()) != 0) error = LastError();

@@ -21,7 +21,7 @@ SystemCalls* current = nullptr;
 }  // namespace
 
 int SystemCalls::MakeTemporary(char* pattern) { return mkostemp(pattern, O_CLOEXEC); }
-int SystemCalls::LockExclusive(int fd) { return flock(fd, LOCK_EX); }
+int SystemCalls::LockExclusive(int fd) { return flock(fd, LOCK_EX | LOCK_NB); }
 int SystemCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return fchown(fd, owner, group); }
 int SystemCalls::ChangeMode(int fd, mode_t mode) { return fchmod(fd, mode); }
 ssize_t SystemCalls::Write(int fd, const void* bytes, std::size_t count) {

@@ -17,7 +17,7 @@ class SystemCalls {
   virtual ~SystemCalls() = default;
 
   virtual int MakeTemporary(char* pattern);  // mkostemp(pattern, O_CLOEXEC)
-  virtual int LockExclusive(int fd);         // flock(fd, LOCK_EX)
+  virtual int LockExclusive(int fd);         // flock(fd, LOCK_EX | LOCK_NB)
   virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
   virtual int ChangeMode(int fd, mode_t mode);
   virtual ssize_t Write(int fd, const void* bytes, std::size_t count);

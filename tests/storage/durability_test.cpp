@@ -27,6 +27,8 @@ class RecordingCalls : public storage::SystemCalls {
   std::vector<std::string> calls;
   std::string failing;
   int error = EIO;
+  int failures = 1000;            // how many times `failing` fails
+  bool unlinkBeforeLock = false;  // another save's clean-up takes the first file before the lock
   bool lockedWhileWritten = false;
   std::size_t writeLimit = 0;  // when not 0, the most bytes one write takes, as on a pipe or NFS
   int interruptions = 0;       // writes that fail with EINTR before any goes through
@@ -38,7 +40,12 @@ class RecordingCalls : public storage::SystemCalls {
     return temp_;
   }
   int LockExclusive(int fd) override {
-    return Fails("lock " + Of(fd)) ? -1 : SystemCalls::LockExclusive(fd);
+    if (Fails("lock " + Of(fd))) return -1;
+    if (unlinkBeforeLock) {
+      unlinkBeforeLock = false;
+      SystemCalls::Unlink(tempPath_.c_str());
+    }
+    return SystemCalls::LockExclusive(fd);
   }
   int ChangeMode(int fd, mode_t mode) override {
     return Fails("chmod " + Of(fd)) ? -1 : SystemCalls::ChangeMode(fd, mode);
@@ -78,7 +85,8 @@ class RecordingCalls : public storage::SystemCalls {
 
   bool Fails(const std::string& name) {
     calls.push_back(name);
-    if (name != failing) return false;
+    if (name != failing || failures == 0) return false;
+    --failures;
     errno = error;
     return true;
   }
@@ -159,6 +167,39 @@ TEST_F(Durability, EachFailingCallIsReportedAndLeavesOneWholeFile) {
     if (std::string(k.failing).empty()) {
       EXPECT_TRUE(calls.lockedWhileWritten);
     }
+  }
+}
+
+// Another save's clean-up may take a temporary file for stale between its creation and its lock:
+// holding the lock, or with the name already gone. The save then writes a new one.
+TEST_F(Durability, ATemporaryFileLostToAnotherSavesCleanUpIsReplaced) {
+  const std::vector<std::string> retried = {
+      "create temp", "lock temp",   "close temp",  "create temp", "lock temp",
+      "chmod temp",  "write temp",  "sync temp",   "rename temp", "close temp",
+      "open folder", "sync folder", "close folder"};
+  CCharacter c;
+  MakeExampleCharacter(c);
+  for (const bool heldByOther : {true, false}) {
+    SCOPED_TRACE(heldByOther ? "locked by the other save" : "removed by the other save");
+    WriteBytes(PathOf("c.ini"), kOldBytes);
+    RecordingCalls calls;
+    if (heldByOther) {
+      calls.failing = "lock temp";
+      calls.error = EWOULDBLOCK;
+      calls.failures = 1;
+    } else {
+      calls.unlinkBeforeLock = true;
+    }
+    {
+      const storage::ScopedSystemCalls scope(calls);
+      ASSERT_EQ(c.Save(PathOf("c.ini")), 0);
+    }
+    EXPECT_EQ(calls.calls, retried);
+    EXPECT_TRUE(calls.lockedWhileWritten);
+    CCharacter loaded;
+    ASSERT_EQ(loaded.Load(PathOf("c.ini")), 0);
+    ExpectLoadedExample(loaded);
+    EXPECT_EQ(Listing(folder()), std::vector<std::string>{"c.ini"});
   }
 }
 
