@@ -10,6 +10,9 @@ using namespace cp932::literals;
 
 namespace {
 
+constexpr std::string_view kNoConverter =
+    "このシステムには文字コードCP932（シフトJIS）の変換機能がありません。"_sj;
+
 std::string Reason(const std::error_code& error, FileAction action) {
   if (error == storage::Error::kNotRegularFile) {
     return std::string("通常のファイルではありません（フォルダや装置などです）。"_sj);
@@ -17,6 +20,7 @@ std::string Reason(const std::error_code& error, FileAction action) {
   if (error == storage::Error::kTooLarge) {
     return std::string("キャラクタファイルとしては大きすぎます。"_sj);
   }
+  if (error == storage::Error::kNoConverter) return std::string(kNoConverter);
   if (error == std::errc::invalid_argument) return std::string("ファイル名が正しくありません。"_sj);
   if (error.category() == std::system_category() || error.category() == std::generic_category()) {
     switch (error.value()) {
@@ -58,4 +62,9 @@ std::string FileErrorMessage(std::string_view path, const std::error_code& error
   text += Reason(error, action);
   if (action == FileAction::kSave) text += "\nキャラクタはまだ保存されていません。"_sj;
   return text;
+}
+
+std::string NoConverterMessage() {
+  return std::string(kNoConverter) + "\n" +
+         std::string("キャラクタファイルの読み込みと保存はできません。"_sj);
 }

@@ -10,3 +10,7 @@ enum class FileAction { kLoad, kSave };
 // CP932 text naming the file (its path, as far as code page 932 can show it) and the reason.
 std::string FileErrorMessage(std::string_view path, const std::error_code& error,
                              FileAction action);
+
+// CP932 text for the start when the system cannot convert code page 932: loading and saving are
+// refused then, and the player must know before typing a character in.
+std::string NoConverterMessage();
