@@ -15,6 +15,7 @@
 
 #include "cp932/literal.h"
 #include "rules/character.h"
+#include "support/scratch_folder.h"
 
 using namespace cp932::literals;
 
@@ -65,19 +66,10 @@ void MakeFullCharacter(CCharacter& c) {
   c.currentArmor = 0;
 }
 
-class Folder {
+// A fresh folder for each benchmark, under $TMPDIR or /tmp.
+class Folder : public test_support::ScratchFolder {
  public:
-  Folder() {
-    const char* base = getenv("TMPDIR");
-    path_ = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/storage_bench.XXXXXX";
-    if (mkdtemp(path_.data()) == nullptr) std::perror("mkdtemp");
-  }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  std::string PathOf(const char* name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  Folder() : ScratchFolder("storage_bench") {}
 };
 
 std::string ReadOnce(const std::string& path) {

@@ -2,10 +2,14 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "cp932/bytes.h"
+#include "cp932/literal.h"
 
 namespace cp932 {
 namespace {
@@ -14,7 +18,8 @@ constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from)
+      : cd_(iconv_open(to, from)), error_(ok() ? 0 : errno) {}
   ~Converter() {
     if (ok()) iconv_close(cd_);
   }
@@ -22,6 +27,7 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  int error() const { return error_; }
 
   // Converts the longest convertible run at the front of `in`, appending to `out`, and returns
   // the number of input bytes consumed. Fewer than in.size() means the next sequence failed.
@@ -42,6 +48,7 @@ class Converter {
 
  private:
   iconv_t cd_;
+  int error_;
 };
 
 Converter& Decoder() {
@@ -52,6 +59,46 @@ Converter& Decoder() {
 Converter& Encoder() {
   thread_local Converter converter("CP932", "UTF-8");
   return converter;
+}
+
+// The UTF-8 of the CP932 character at the front of `text` from the literals' table, consumed;
+// U+FFFD for a sequence that the table does not hold.
+void DecodeByTable(std::string_view& text, std::string& out) {
+  struct Entry {
+    std::uint16_t code;
+    std::uint16_t unicode;
+  };
+  static const std::vector<Entry> byCode = [] {
+    std::vector<Entry> entries;
+    entries.reserve(std::size(detail::kMappings));
+    for (const detail::Mapping& m : detail::kMappings) entries.push_back({m.code, m.unicode});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.code < b.code; });
+    return entries;
+  }();
+  const std::size_t length = CharLength(text, 0);
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const auto code = static_cast<std::uint16_t>(
+      length == 1 ? lead : lead << 8 | static_cast<unsigned char>(text[1]));
+  text.remove_prefix(length);
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+    return;
+  }
+  const auto found = std::lower_bound(byCode.begin(), byCode.end(), code,
+                                      [](const Entry& e, std::uint16_t c) { return e.code < c; });
+  if (found == byCode.end() || found->code != code) {
+    out.append(kReplacementUtf8);
+    return;
+  }
+  const std::uint16_t u = found->unicode;
+  if (u < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | u >> 6));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | u >> 12));
+    out.push_back(static_cast<char>(0x80 | (u >> 6 & 0x3F)));
+  }
+  out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
 }
 
 // Length of the UTF-8 sequence at the front of `text` (1 for a stray byte).
@@ -95,19 +142,24 @@ bool Encode(std::string_view utf8, std::string& out, std::optional<char> replace
 
 }  // namespace
 
+std::error_code ConverterError() {
+  if (const int error = Decoder().error()) return {error, std::system_category()};
+  if (const int error = Encoder().error()) return {error, std::system_category()};
+  return {};
+}
+
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 3 / 2);
   Converter& decoder = Decoder();
   while (!text.empty()) {
-    if (decoder.ok()) text.remove_prefix(decoder.Convert(text, out));
-    if (text.empty()) break;
-    const auto byte = static_cast<unsigned char>(text[0]);
-    if (!decoder.ok() && byte < 0x80) {
-      out.push_back(static_cast<char>(byte));
-    } else {
-      out.append(kReplacementUtf8);
+    if (!decoder.ok()) {
+      DecodeByTable(text, out);
+      continue;
     }
+    text.remove_prefix(decoder.Convert(text, out));
+    if (text.empty()) break;
+    out.append(kReplacementUtf8);
     text.remove_prefix(CharLength(text, 0));
   }
   return out;

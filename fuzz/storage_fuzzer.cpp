@@ -86,7 +86,7 @@ void CheckAnyValue(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size() && i < 12; ++i) {
     const char b = bytes[i];
     if (b != '\r' && b != '\n' && b != '=' && b != '[' && b != ']' &&
-        !storage::IsBlank(static_cast<unsigned char>(b))) {
+        !numbers::IsCSpaceOrCtrlZ(static_cast<unsigned char>(b))) {
       key += b;
     }
   }

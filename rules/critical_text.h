@@ -5,11 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The leading decimal number of a text as the C library's atoi reads it: leading blanks, one
-// optional sign, then digits up to the first other character; 0 when there are none. A number
-// beyond the 32-bit range gives INT_MAX or INT_MIN, as the Windows C library's atoi does.
-int LeadingInt(std::string_view text);
-
 // True when the text starts with a sign, which makes the critical value relative.
 constexpr bool StartsWithSign(std::string_view text) {
   return !text.empty() && (text.front() == '+' || text.front() == '-');

@@ -1,19 +1,23 @@
 #include "storage/atomic_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <vector>
 
 #include "storage/file_read.h"
+#include "storage/system_calls.h"
 
 namespace storage {
 namespace {
 
 constexpr int kMaxLinks = 40;                  // as the kernel's own limit
 constexpr std::size_t kMaxTempNameStem = 200;  // leaves room in NAME_MAX for the dot and suffix
+constexpr int kMaxTempAttempts = 3;            // temporary files lost to another save's clean-up
 
 std::error_code ErrorOf(int value) { return {value, std::system_category()}; }
 std::error_code LastError() { return ErrorOf(errno); }
@@ -52,9 +56,9 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-std::error_code WriteAll(int fd, std::string_view bytes) {
+std::error_code WriteAll(SystemCalls& calls, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    const ssize_t written = calls.Write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return LastError();
@@ -64,29 +68,65 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
   return {};
 }
 
-// Writes, flushes and closes the temporary file.
-std::error_code FillTemporary(int fd, std::string_view bytes, const struct stat* old) {
+// Writes and flushes the temporary file.
+std::error_code FillTemporary(SystemCalls& calls, int fd, std::string_view bytes,
+                              const struct stat* old) {
   if (old != nullptr && (old->st_uid != geteuid() || old->st_gid != getegid())) {
     // Keeping the owner needs privileges that a user mostly lacks; the file is theirs then.
-    if (fchown(fd, old->st_uid, old->st_gid) != 0) {
+    if (calls.ChangeOwner(fd, old->st_uid, old->st_gid) != 0) {
     }
   }
   const mode_t mode = old != nullptr ? old->st_mode & 07777 : 0666 & ~CurrentUmask();
-  if (fchmod(fd, mode) != 0) return LastError();
-  if (const std::error_code error = WriteAll(fd, bytes)) return error;
-  if (fsync(fd) != 0) return LastError();
+  if (calls.ChangeMode(fd, mode) != 0) return LastError();
+  if (const std::error_code error = WriteAll(calls, fd, bytes)) return error;
+  if (calls.Sync(fd) != 0) return LastError();
   return {};
 }
 
-std::error_code FlushFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return LastError();
-  // Some file systems cannot flush a folder and say so; that is no failure of the save.
-  const int result = fsync(fd);
-  const int error = errno;
+// Flushes the folder's entries, so that the rename survives a power cut. A failure here is none
+// of the save's: the file already holds the new content (and some file systems cannot flush a
+// folder at all).
+void FlushFolder(SystemCalls& calls, const std::string& folder) {
+  const int fd = calls.OpenFolder(folder.c_str());
+  if (fd < 0) return;
+  calls.Sync(fd);
+  calls.Close(fd);
+}
+
+// True when `path` is still the name of the open file `fd`.
+bool StillNamed(const std::string& path, int fd) {
+  struct stat opened {};
+  struct stat named {};
+  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+std::string TemporaryStem(const std::string& name) {
+  return "." + name.substr(0, kMaxTempNameStem) + ".";
+}
+
+// True for the six characters that mkstemp puts in place of XXXXXX.
+bool IsTemporarySuffix(std::string_view suffix) {
+  if (suffix.size() != 6) return false;
+  for (const char c : suffix) {
+    const bool alphanumeric =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alphanumeric) return false;
+  }
+  return true;
+}
+
+// Removes the temporary file at `path` when no writer holds its lock. The lock taken here is held
+// until the name is gone, and the name must still be the file that was locked.
+void RemoveIfUnlocked(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      StillNamed(path, fd)) {
+    unlink(path.c_str());
+  }
   close(fd);
-  if (result != 0 && error != EINVAL && error != ENOTSUP) return ErrorOf(error);
-  return {};
 }
 
 }  // namespace
@@ -128,20 +168,56 @@ std::error_code ReplaceFile(const std::string& path, std::string_view bytes,
   if (old != nullptr && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
     return LastError();
   }
+  SystemCalls& calls = CurrentSystemCalls();
   const std::string folder = FolderOf(path);
-  std::string temp =
-      folder + (folder.back() == '/' ? "." : "/.") + name.substr(0, kMaxTempNameStem) + ".XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return LastError();
+  const std::string pattern =
+      folder + (folder.back() == '/' ? "" : "/") + TemporaryStem(name) + "XXXXXX";
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 1;; ++attempt) {
+    temp = pattern;
+    fd = calls.MakeTemporary(temp.data());
+    if (fd < 0) return LastError();
+    // The lock tells RemoveStaleTemporaries of another save that this file is being written.
+    // Between the file's creation and the lock, that save may have taken the file for stale:
+    // then it holds the lock, or has removed the name already, and this save takes a new file.
+    // Where the file system has no locks, nobody can take one, and no file counts as stale.
+    const bool lost = calls.LockExclusive(fd) != 0 ? errno == EWOULDBLOCK : !StillNamed(temp, fd);
+    if (!lost || attempt == kMaxTempAttempts) break;
+    calls.Close(fd);
+  }
 
-  std::error_code error = FillTemporary(fd, bytes, old);
-  if (close(fd) != 0 && !error) error = LastError();
-  if (!error && rename(temp.c_str(), path.c_str()) != 0) error = LastError();
+  std::error_code error = FillTemporary(calls, fd, bytes, old);
+  if (!error && calls.Rename(temp.c_str(), path.c_str()) != 0) error = LastError();
   if (error) {
-    unlink(temp.c_str());
+    calls.Unlink(temp.c_str());  // while still locked: nobody else takes it for stale
+    calls.Close(fd);
     return error;
   }
-  return FlushFolder(folder);
+  // The content is flushed and in place: what follows cannot undo the save.
+  calls.Close(fd);
+  FlushFolder(calls, folder);
+  return {};
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string name = NameOf(path);
+  if (name.empty()) return;
+  const std::string folder = FolderOf(path);
+  const std::string stem = TemporaryStem(name);
+  DIR* listing = opendir(folder.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName.starts_with(stem) && IsTemporarySuffix(entryName.substr(stem.size()))) {
+      stale.emplace_back(entryName);
+    }
+  }
+  closedir(listing);
+  for (const std::string& entryName : stale) {
+    RemoveIfUnlocked(folder + (folder.back() == '/' ? "" : "/") + entryName);
+  }
 }
 
 }  // namespace storage

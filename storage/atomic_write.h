@@ -14,13 +14,19 @@ namespace storage {
 // file it points to, links followed to the end (ELOOP after 40). The file need not exist.
 std::error_code ResolveLinks(const std::string& path, std::string& target);
 
-// Writes `bytes` whole to a temporary file in the folder of `path`, flushes it, renames it over
-// `path` and flushes the folder. `old` is the status of the file replaced, whose permissions (and,
-// where allowed, owner) the new one keeps; null for a new file, which gets 0666 less the umask. An
-// existing file that is not writable fails with EACCES. On a failure before the rename the old
-// file is untouched and the temporary file removed; a failing flush of the folder after it is
-// reported too, when the new content is in place but may not survive a crash.
+// Writes `bytes` whole to a temporary file `.name.XXXXXX` in the folder of `path`, locked while
+// it is written, flushes it, renames it over `path` and flushes the folder. `old` is the status
+// of the file replaced, whose permissions (and, where allowed, owner) the new one keeps; null for
+// a new file, which gets 0666 less the umask. An existing file that is not writable fails with
+// EACCES. A failure before the rename is reported, the old file untouched and the temporary file
+// removed. Once the rename is done the file holds the new content and the result is success: a
+// folder that cannot be flushed then only means the rename may not yet survive a power cut.
 std::error_code ReplaceFile(const std::string& path, std::string_view bytes,
                             const struct stat* old);
+
+// Removes the temporary files that earlier saves to `path` left when they were killed: the names
+// ReplaceFile gives its temporary files for this path, regular files, and only those that no
+// writer holds locked. Whatever cannot be removed stays; nothing is reported.
+void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace storage

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/integer_readers.h"
 #include "rules/critical_text.h"
 #include "storage/character_keys.h"
 
@@ -42,7 +43,7 @@ class KeyReader {
   }
   void operator()(Key s, Key k, AsCritical, CWeapon& weapon) {
     const std::string text = document_.GetString(In(s), k);
-    weapon.critical = LeadingInt(text);
+    weapon.critical = numbers::ReadLeadingIntSaturating(text);
     // A sign makes it relative; so does 0, which an empty or missing value gives too.
     weapon.criticalIsAbsolute = !StartsWithSign(text) && weapon.critical != 0;
   }

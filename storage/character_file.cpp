@@ -6,11 +6,13 @@
 #include <system_error>
 #include <utility>
 
+#include "cp932/codec.h"
 #include "rules/character.h"
 #include "storage/atomic_write.h"
 #include "storage/character_document.h"
 #include "storage/file_read.h"
 #include "storage/ini_document.h"
+#include "storage/storage_error.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ std::error_code FilePath(std::string_view path, std::string& file) {
     return std::make_error_code(std::errc::invalid_argument);
   }
   file.assign(path);
+  // Without the converter a file's texts could come back as '?' or be shown wrongly: neither
+  // read nor write.
+  if (cp932::ConverterError()) return storage::Error::kNoConverter;
   return {};
 }
 
@@ -45,8 +50,14 @@ std::error_code SaveTo(const CCharacter& character, const std::string& path) {
   storage::IniDocument document(std::move(bytes));
   storage::WriteCharacter(character, document);
   const std::string content = document.Serialise();
-  if (exists && content == document.bytes()) return {};  // the file already holds it
-  return storage::ReplaceFile(target, content, exists ? &status : nullptr);
+  if (!exists || content != document.bytes()) {  // else the file already holds it
+    if (const std::error_code replaced =
+            storage::ReplaceFile(target, content, exists ? &status : nullptr)) {
+      return replaced;
+    }
+  }
+  storage::RemoveStaleTemporaries(target);
+  return {};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "cp932/codec.h"
 #include "storage/character_keys.h"
 #include "storage/file_read.h"
 
@@ -21,6 +22,8 @@ bool HoldsCharacterKeys(const IniDocument& document) {
 }
 
 std::optional<bool> FileHoldsCharacterKeys(std::string_view path) {
+  // Without the converter a file's texts cannot be read; Load says so.
+  if (cp932::ConverterError()) return std::nullopt;
   if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
   std::string bytes;
   if (ReadRegularFile(std::string(path), bytes)) return std::nullopt;

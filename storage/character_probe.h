@@ -13,7 +13,8 @@ namespace storage {
 // True when the document holds any of the 110 keys in its section, whatever its value.
 bool HoldsCharacterKeys(const IniDocument& document);
 
-// The same for the file at `path`; nothing when it cannot be read (Load then says why).
+// The same for the file at `path`; nothing when it cannot be read, or code page 932 cannot be
+// converted (Load then says why).
 std::optional<bool> FileHoldsCharacterKeys(std::string_view path);
 
 }  // namespace storage

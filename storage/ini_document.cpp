@@ -9,6 +9,7 @@
 
 #include "cp932/bytes.h"
 #include "cp932/codec.h"
+#include "numbers/integer_readers.h"
 
 namespace storage {
 namespace {
@@ -91,7 +92,10 @@ void IniDocument::Parse() {
       next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2u : 1u;
     }
     std::size_t first = at;  // blanks are never trail bytes either
-    while (first < contentEnd && IsBlank(static_cast<unsigned char>(text[first]))) ++first;
+    while (first < contentEnd &&
+           numbers::IsCSpaceOrCtrlZ(static_cast<unsigned char>(text[first]))) {
+      ++first;
+    }
     const std::string_view line = text.substr(first, contentEnd - first);
     at = next;
     if (line.empty()) continue;
@@ -240,7 +244,7 @@ int IniDocument::GetInt(SectionRef section, std::string_view key, int fallback) 
   if (!FindRaw(section, key, raw)) return fallback;
   std::string buffer;
   const std::string_view number = TrimBlanks(ReadValue(raw, buffer));
-  return number.empty() ? fallback : ReadLeadingInteger(number);
+  return number.empty() ? fallback : numbers::ReadLeadingIntWrapping(number);
 }
 
 std::string IniDocument::PrepareValue(std::string_view cp932) const {
@@ -326,7 +330,10 @@ std::string IniDocument::Serialise() const {
     const Entry& entry = entries_[index];
     // Blanks after '=' stay in front of the new value; the old value and its trailing blanks go.
     std::uint32_t begin = entry.eq + 1;
-    while (begin < entry.contentEnd && IsBlank(static_cast<unsigned char>(bytes_[begin]))) ++begin;
+    while (begin < entry.contentEnd &&
+           numbers::IsCSpaceOrCtrlZ(static_cast<unsigned char>(bytes_[begin]))) {
+      ++begin;
+    }
     if (begin == entry.contentEnd) begin = entry.eq + 1;
     splices.push_back({begin, entry.contentEnd, &value, nullptr});
   }

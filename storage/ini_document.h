@@ -36,7 +36,7 @@ class IniDocument {
   std::string GetString(std::string_view section, std::string_view key,
                         std::string_view fallback = {}) const;
 
-  // As GetPrivateProfileInt: ReadLeadingInteger of the value that GetString gives, its blanks
+  // As GetPrivateProfileInt: numbers::ReadLeadingIntWrapping of the value that GetString gives, its blanks
   // removed; `fallback` when that is empty or the section or key is missing.
   int GetInt(std::string_view section, std::string_view key, int fallback) const;
 

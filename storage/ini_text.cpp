@@ -76,20 +76,4 @@ bool NamesDifferOnlyInCase(std::string_view a, std::string_view b, Encoding enco
   return true;
 }
 
-int ReadLeadingInteger(std::string_view text) {
-  std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
-  std::uint32_t value = 0;  // unsigned arithmetic wraps without undefined behaviour
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
-    ++at;
-  }
-  if (negative) value = 0u - value;
-  return static_cast<int>(value);  // modulo 2^32 since C++20
-}
-
 }  // namespace storage

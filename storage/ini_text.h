@@ -1,11 +1,12 @@
 #pragma once
 // Lexical rules of INI text shared by the reader and the writer: blanks, quotes, names compared
-// without ASCII letter case, and integers read as the Windows profile functions and atoi read
-// them. Every function is safe on any bytes.
+// without ASCII letter case, and the blanks of the Windows profile functions. Every function is safe on any bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "numbers/integer_readers.h"
 
 namespace storage {
 
@@ -15,16 +16,11 @@ enum class Encoding {
   kUtf8,   // a file that began with a byte-order mark; ASCII bytes are always characters
 };
 
-// Space, the control characters 09 to 0D and 1A. None of them is ever a CP932 trail byte.
-constexpr bool IsBlank(unsigned char b) {
-  return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0x1A;
-}
-
 constexpr std::string_view TrimBlanks(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
-  while (begin < end && IsBlank(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+  while (begin < end && numbers::IsCSpaceOrCtrlZ(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && numbers::IsCSpaceOrCtrlZ(static_cast<unsigned char>(text[end - 1]))) --end;
   return text.substr(begin, end - begin);
 }
 
@@ -50,10 +46,5 @@ inline bool NamesEqual(std::string_view a, std::string_view b, Encoding encoding
 // A hash on which names that NamesEqual matches agree, in either encoding: it folds every byte
 // A-Z, trail bytes too, and leaves telling such names apart to NamesEqual.
 std::uint32_t NameHash(std::string_view name);
-
-// An optional sign and the leading decimal digits, wrapping modulo 2^32 like a 32-bit machine
-// ("2147483648" is INT_MIN); 0 when no digit follows the sign. Anything after the digits is
-// ignored.
-int ReadLeadingInteger(std::string_view text);
 
 }  // namespace storage

@@ -15,6 +15,8 @@ class Category : public std::error_category {
         return "not a regular file";
       case Error::kTooLarge:
         return "file too large";
+      case Error::kNoConverter:
+        return "no code page 932 converter";
     }
     return "unknown storage error";
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "numbers/integer_readers.h"
 #include "rules/battle_skill.h"
 #include "rules/critical_text.h"
 #include "ui/character_sheet_dlg.h"
@@ -157,7 +158,7 @@ void CEquipmentDlg::OnKillfocusCritical() {
   std::string text = GetDlgItemText(kWeaponCritical);
   if (text.empty()) text = "+0";
   weapon->criticalIsAbsolute = !StartsWithSign(text);
-  weapon->critical = LeadingInt(text);
+  weapon->critical = numbers::ReadLeadingIntSaturating(text);
   Refresh();  // shows the value back in its canonical form
 }
 

@@ -10,6 +10,9 @@ using namespace cp932::literals;
 
 namespace {
 
+constexpr std::string_view kNoConverter =
+    "このシステムには文字コードCP932（シフトJIS）の変換機能がありません。"_sj;
+
 std::string Reason(const std::error_code& error, FileAction action) {
   if (error == storage::Error::kNotRegularFile) {
     return std::string("通常のファイルではありません（フォルダや装置などです）。"_sj);
@@ -17,6 +20,7 @@ std::string Reason(const std::error_code& error, FileAction action) {
   if (error == storage::Error::kTooLarge) {
     return std::string("キャラクタファイルとしては大きすぎます。"_sj);
   }
+  if (error == storage::Error::kNoConverter) return std::string(kNoConverter);
   if (error == std::errc::invalid_argument) return std::string("ファイル名が正しくありません。"_sj);
   if (error.category() == std::system_category() || error.category() == std::generic_category()) {
     switch (error.value()) {
@@ -66,4 +70,9 @@ std::string NotACharacterFileMessage(std::string_view path) {
   text += "キャラクタの項目がひとつもないため、読み込みませんでした。"_sj;
   text += "\nキャラクタは読み込む前のままです。"_sj;
   return text;
+}
+
+std::string NoConverterMessage() {
+  return std::string(kNoConverter) + "\n" +
+         std::string("キャラクタファイルの読み込みと保存はできません。"_sj);
 }

@@ -1,7 +1,7 @@
 #include "test_characters.h"
 
 #include "cp932/literal.h"
-#include "rules/character_a.h"
+#include "support/characters.h"
 
 using namespace cp932::literals;
 
@@ -33,7 +33,7 @@ Params MakeParams(std::array<int, 6> scores, std::array<int, 6> bonuses,
 
 std::unique_ptr<CCharacter> CharacterA(int battleSkill) {
   auto c = std::make_unique<CCharacter>();
-  MakeCharacterA(*c, battleSkill);
+  test_support::MakeCharacterA(*c, battleSkill);
   return c;
 }
 

@@ -18,7 +18,7 @@
 #include <system_error>
 #include <vector>
 
-#include "sample_characters.h"
+#include "support/characters.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ std::set<std::string> Listing(const std::string& folder) {
 // Character B with every text as long as a field holds, so that its file needs more than one
 // page of a memory file system and a write can stop part of the way.
 void MakeLargeCharacter(CCharacter& c) {
-  robustness::MakeCharacterB(c);
+  test_support::MakeFilledCharacterTwo(c);
   c.name.resize(250, 'n');
   c.origin.resize(250, 'o');
   for (int n = 0; n < kSlotCount; ++n) {
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   if (argc != 3) return Usage();
   if (std::strcmp(argv[1], "--write-a") == 0) {
     CCharacter a;
-    robustness::MakeCharacterA(a);
+    test_support::MakeFilledCharacterOne(a);
     std::error_code error;
     if (a.Save(argv[2], &error) == 0) return 0;
     std::fprintf(stderr, "failing_save: cannot write the old file %s: %s\n", argv[2],

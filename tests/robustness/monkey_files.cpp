@@ -232,15 +232,8 @@ void MakeRandomCharacter(CCharacter& c, std::mt19937_64& random) {
   c.Recalculate();
 }
 
-FilePool::FilePool(std::mt19937_64& random) : random_(random) {
-  const char* base = getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/ui_monkey.XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::perror("ui_monkey: mkdtemp");
-    std::exit(2);
-  }
-  folder_ = pattern;
+FilePool::FilePool(std::mt19937_64& random)
+    : random_(random), scratch_("ui_monkey"), folder_(scratch_.path()) {
   const bool root = geteuid() == 0;
   const Outcome ok = Outcome::kSucceeds;
   const Outcome fails = Outcome::kFails;
@@ -300,17 +293,7 @@ FilePool::FilePool(std::mt19937_64& random) : random_(random) {
 }
 
 FilePool::~FilePool() {
-  if (keep_) {
-    std::fprintf(stderr, "ui_monkey: kept the files in %s\n", folder_.c_str());
-    return;
-  }
-  namespace fs = std::filesystem;
-  std::error_code ignored;
-  for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored)) {
-    if (!entry.is_symlink())
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  }
-  fs::remove_all(folder_, ignored);
+  if (keep_) std::fprintf(stderr, "ui_monkey: kept the files in %s\n", folder_.c_str());
 }
 
 void FilePool::Add(std::string name, std::string kind, Outcome load, Outcome save,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "rules/character.h"
+#include "support/scratch_folder.h"
 
 namespace monkey {
 
@@ -43,7 +44,10 @@ class FilePool {
   // Files named as the save's temporary files (".name.XXXXXX") in the pool's folders.
   std::vector<std::string> StaleTemporaries() const;
   const std::string& Folder() const { return folder_; }
-  void Keep() { keep_ = true; }  // leave the folder for a look after a finding
+  void Keep() {  // leave the folder for a look after a finding
+    keep_ = true;
+    scratch_.Keep();
+  }
 
  private:
   void Add(std::string name, std::string kind, Outcome load, Outcome save,
@@ -51,6 +55,7 @@ class FilePool {
   void Fill(const PoolEntry& entry);
 
   std::mt19937_64& random_;
+  test_support::ScratchFolder scratch_;
   std::string folder_;
   std::vector<std::string> folders_;  // where a save may leave a temporary file
   std::vector<PoolEntry> entries_;

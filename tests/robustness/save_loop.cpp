@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "sample_characters.h"
+#include "support/characters.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ bool Save(const CCharacter& c, const char* path) {
 int main(int argc, char** argv) {
   CCharacter a;
   CCharacter b;
-  robustness::MakeCharacterA(a);
-  robustness::MakeCharacterB(b);
+  test_support::MakeFilledCharacterOne(a);
+  test_support::MakeFilledCharacterTwo(b);
   if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
     if (std::strcmp(argv[2], "a") == 0) return Save(a, argv[3]) ? 0 : 1;
     if (std::strcmp(argv[2], "b") == 0) return Save(b, argv[3]) ? 0 : 1;

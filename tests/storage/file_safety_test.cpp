@@ -45,6 +45,19 @@ TEST_F(FileSafety, SaveThroughASymlinkWritesTheFileItPointsTo) {
             std::string(kOldBytes) + WithoutBlankLines(Fixture("example.ini")).substr(11));
   EXPECT_EQ(ReadBytes(PathOf("data/new.ini")), WithoutBlankLines(Fixture("example.ini")));
 
+  // A long chain of links is followed to its end.
+  for (int n = 1; n <= 12; ++n) {
+    ASSERT_EQ(symlink(n == 1 ? "data/real.ini" : ("chain" + std::to_string(n - 1)).c_str(),
+                      PathOf("chain" + std::to_string(n)).c_str()),
+              0);
+  }
+  c.experience = 4321;
+  ASSERT_EQ(c.Save(PathOf("chain12")), 0);
+  EXPECT_TRUE(S_ISLNK(StatOf(PathOf("chain12")).st_mode));
+  CCharacter loaded;
+  ASSERT_EQ(loaded.Load(PathOf("data/real.ini")), 0);
+  EXPECT_EQ(loaded.experience, 4321);
+
   ASSERT_EQ(symlink("loop.ini", PathOf("loop.ini").c_str()), 0);
   std::error_code error;
   EXPECT_EQ(c.Save(PathOf("loop.ini"), &error), -1);
@@ -115,6 +128,8 @@ TEST_F(FileSafety, AFailedSaveReportsWhyAndLeavesTheOldFile) {
   EXPECT_EQ(error, storage::Error::kNotRegularFile);
   EXPECT_EQ(c.Save(PathOf("folder/"), &error), -1);
   EXPECT_EQ(error, storage::Error::kNotRegularFile);
+  EXPECT_EQ(c.Save(PathOf("new/"), &error), -1);  // a name that ends in a slash names a folder
+  EXPECT_EQ(error, std::errc::is_a_directory);
 
   WriteBytes(PathOf("large.ini"), "");
   ASSERT_EQ(truncate(PathOf("large.ini").c_str(), storage::kMaxFileSize + 1), 0);

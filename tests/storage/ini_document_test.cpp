@@ -18,13 +18,18 @@ using storage_test::Cat;
 namespace {
 
 TEST(IniLookup, IgnoresAsciiCaseButNeverFoldsTrailBytesOrFullwidthLetters) {
-  const IniDocument d(Cat({"[GeNeRaL]\r\nKeY=1\r\n", "\x83\x41", "=2\r\n", "Ａ"_sj, "=3\r\n"}));
+  const IniDocument d(Cat({"[GeNeRaL]\r\nKeY=1\r\n", "\x83\x41", "=2\r\n", "Ａ"_sj, "=3\r\n",
+                           "AZ@[=4\r\nAbcdefghijklmnopqrstuvwxyZ=5\r\n"}));
   EXPECT_EQ(d.GetInt("general", "key", -1), 1);
   EXPECT_EQ(d.GetInt("GENERAL", "KEY", -1), 1);
   EXPECT_EQ(d.GetInt("General", "\x83\x41", -1), 2);   // ア
   EXPECT_EQ(d.GetInt("General", "\x83\x61", -1), -1);  // another character, not a folded ア
   EXPECT_EQ(d.GetInt("General", "Ａ"_sj, -1), 3);
   EXPECT_EQ(d.GetInt("General", "ａ"_sj, -1), -1);
+  // A and Z fold, the bytes beside them ('@' 40 and '[' 5B, '`' 60 and '{' 7B) do not.
+  EXPECT_EQ(d.GetInt("General", "az@[", -1), 4);
+  EXPECT_EQ(d.GetInt("General", "AZ`{", -1), -1);
+  EXPECT_EQ(d.GetInt("General", "aBCDEFGHIJKLMNOPQRSTUVWXYz", -1), 5);
 }
 
 TEST(IniLookup, IgnoresBlanksAroundNamesKeysAndValues) {

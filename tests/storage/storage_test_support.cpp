@@ -99,23 +99,11 @@ struct stat StatOf(const std::string& path) {
 bool RunningAsRoot() { return geteuid() == 0; }
 
 void StorageTest::SetUp() {
-  const char* base = getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/storage_test.XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  scratch_.emplace("storage_test");
+  folder_ = scratch_->path();
 }
 
-void StorageTest::TearDown() {
-  namespace fs = std::filesystem;
-  std::error_code ignored;
-  for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored)) {
-    if (!entry.is_symlink())
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  }
-  fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(folder_, ignored);
-}
+void StorageTest::TearDown() { scratch_.reset(); }
 
 void MakeExampleCharacter(CCharacter& c) {
   c.Reset();

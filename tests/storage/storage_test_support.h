@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cp932/literal.h"
 #include "rules/character.h"
+#include "support/scratch_folder.h"
 
 namespace storage_test {
 
@@ -37,6 +39,7 @@ class StorageTest : public ::testing::Test {
   const std::string& folder() const { return folder_; }
 
  private:
+  std::optional<test_support::ScratchFolder> scratch_;
   std::string folder_;
 };
 

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "numbers/integer_readers.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
 #include "ui/platform/placement.h"
@@ -336,7 +337,7 @@ void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_stri
 
 int CDialog::GetDlgItemInt(int id) const {
   const QByteArray utf8 = TextOf(state_->window, id).toUtf8();
-  return platform_detail::ReadSignedInt({utf8.constData(), static_cast<std::size_t>(utf8.size())})
+  return numbers::ReadWholeIntOrNothing({utf8.constData(), static_cast<std::size_t>(utf8.size())})
       .value_or(0);
 }
 

@@ -1,4 +1,4 @@
-#include "sample_characters.h"
+#include "support/characters.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 using namespace cp932::literals;
 
-namespace robustness {
+namespace test_support {
 namespace {
 
 // Fills every stored field from `base`; the bases 1 and 4 give characters that differ in each.
@@ -23,7 +23,9 @@ void Fill(CCharacter& c, int base, int battleSkill, std::string_view name, std::
   c.experience = 1000 * base + 300;
   c.battleSkill = battleSkill;
   for (int i = 0; i < kAbilityCount; ++i) c.abilities[static_cast<std::size_t>(i)] = 6 + base + i;
-  for (int i = 0; i < kSkillCount; ++i) c.skillLevels[static_cast<std::size_t>(i)] = (base + i) % 5 + 1;
+  for (int i = 0; i < kSkillCount; ++i) {
+    c.skillLevels[static_cast<std::size_t>(i)] = (base + i) % 5 + 1;
+  }
   for (int n = 0; n < kSlotCount; ++n) {
     const auto i = static_cast<std::size_t>(n);
     const std::string slot = std::string(itemPrefix) + std::to_string(n + 1);
@@ -58,14 +60,36 @@ void Fill(CCharacter& c, int base, int battleSkill, std::string_view name, std::
 
 }  // namespace
 
-void MakeCharacterA(CCharacter& c) {
+void MakeCharacterA(CCharacter& c, int battleSkill) {
+  c.Reset();
+  c.abilities = {15, 14, 9, 18, 20, 7};
+  c.skillLevels = {3, 2, 1, 1, 0, 0, 0, 0, 0, 0};
+  c.battleSkill = battleSkill;
+  CWeapon& weapon = c.weapons[0];
+  weapon.attack = 1;
+  weapon.impact = 15;
+  weapon.critical = -1;
+  weapon.criticalIsAbsolute = false;
+  weapon.extraDamage = 0;
+  c.shields[0].attack = 1;
+  c.shields[0].evasion = 1;
+  c.armors[0].evasion = -1;
+  c.armors[0].defense = 12;
+  c.armors[0].damageReduction = 0;
+  c.magicAdjust.attack = 1;
+  c.currentWeapon = 0;
+  c.currentShield = 0;
+  c.currentArmor = 0;
+  c.Recalculate();
+}
+
+void MakeFilledCharacterOne(CCharacter& c) {
   Fill(c, 1, kThief, "レイラ・アーデン"_sj, "傭兵"_sj, "人間"_sj, "ブロード"_sj);
 }
 
-void MakeCharacterB(CCharacter& c) {
-  // Longer texts than A's, so B's file is the larger one and a cut of it is never A.
+void MakeFilledCharacterTwo(CCharacter& c) {
   Fill(c, 4, kRanger, "ゴルド・ヴァンデンブルク＝エストレア"_sj,
        "ドワーフの鍛冶の村のはずれの坑道"_sj, "ドワーフ"_sj, "ミスリルのグレートアックス"_sj);
 }
 
-}  // namespace robustness
+}  // namespace test_support
