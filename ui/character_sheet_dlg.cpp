@@ -1,8 +1,10 @@
 #include "ui/character_sheet_dlg.h"
 
+#include <optional>
 #include <system_error>
 
 #include "cp932/literal.h"
+#include "storage/character_probe.h"
 #include "ui/about_dlg.h"
 #include "ui/combat_dlg.h"
 #include "ui/equipment_dlg.h"
@@ -107,6 +109,12 @@ void CCharacterSheetDlg::OnCombat() {
 void CCharacterSheetDlg::OnLoad() {
   CFileDialog dialog(true, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
   if (dialog.DoModal() != IDOK) return;
+  if (const std::optional<bool> holds = storage::FileHoldsCharacterKeys(dialog.GetPathName());
+      holds.has_value() && !*holds) {
+    // Random bytes or a README would load as a blank character; keep this one and say why.
+    AfxMessageBox(NotACharacterFileMessage(dialog.GetPathName()), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   std::error_code error;
   if (character.Load(dialog.GetPathName(), &error) != 0) {
     // The character is as it was; say why, so nobody takes a failed load for a blank file.

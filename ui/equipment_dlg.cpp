@@ -184,17 +184,22 @@ void CEquipmentDlg::RefreshEquipment(const CCharacter& c) {
   SetDlgItemInt(kSkillEvasion, skill.evasion);
   SetDlgItemInt(kSkillDamageReduction, skill.damageReduction);
 
-  // 3-5. The equipment rows; "-" shows an empty name and zeros.
+  // 3-5. The equipment rows; "-" shows an empty name and zeros, in edits that are disabled, as
+  // a row without a slot keeps nothing typed into it.
   for (const RowControls& r : kRows) {
     const CEquipment* entry = EntryOf(c, r.row);
     SetCurSel(r.slotList, entry ? c.*r.slot + 1 : 0);
     SetDlgItemText(r.nameEdit, entry ? std::string_view(entry->name) : std::string_view());
+    EnableDlgItem(r.nameEdit, entry != nullptr);
     for (const NumberEdit& edit : kNumberEdits) {
-      if (edit.row == r.row) SetDlgItemInt(edit.id, entry ? entry->*edit.field : 0);
+      if (edit.row != r.row) continue;
+      SetDlgItemInt(edit.id, entry ? entry->*edit.field : 0);
+      EnableDlgItem(edit.id, entry != nullptr);
     }
     if (r.row == Row::kWeapon) {
       SetDlgItemText(kWeaponCritical,
                      entry ? FormatCritical(entry->critical, entry->criticalIsAbsolute) : "0");
+      EnableDlgItem(kWeaponCritical, entry != nullptr);
     }
   }
 

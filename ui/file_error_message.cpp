@@ -64,6 +64,14 @@ std::string FileErrorMessage(std::string_view path, const std::error_code& error
   return text;
 }
 
+std::string NotACharacterFileMessage(std::string_view path) {
+  std::string text = std::string("「"_sj) + cp932::FromUtf8Lossy(path);
+  text += "」はキャラクタファイルではありません。\n"_sj;
+  text += "キャラクタの項目がひとつもないため、読み込みませんでした。"_sj;
+  text += "\nキャラクタは読み込む前のままです。"_sj;
+  return text;
+}
+
 std::string NoConverterMessage() {
   return std::string(kNoConverter) + "\n" +
          std::string("キャラクタファイルの読み込みと保存はできません。"_sj);

@@ -11,6 +11,10 @@ enum class FileAction { kLoad, kSave };
 std::string FileErrorMessage(std::string_view path, const std::error_code& error,
                              FileAction action);
 
+// CP932 text naming a file that holds none of the character file's keys, and saying that the
+// character was kept.
+std::string NotACharacterFileMessage(std::string_view path);
+
 // CP932 text for the start when the system cannot convert code page 932: loading and saving are
 // refused then, and the player must know before typing a character in.
 std::string NoConverterMessage();

@@ -38,6 +38,7 @@
 #include "dice/roll_source.h"
 #include "monkey_files.h"
 #include "monkey_input.h"
+#include "storage/character_probe.h"
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/app.h"
 #include "ui/platform/qt/testing_qt.h"
@@ -97,6 +98,7 @@ struct Stats {
   long savesFailed = 0;
   long loadsOk = 0;
   long loadsFailed = 0;
+  long loadsRefused = 0;
   long unscripted = 0;
   long skippedNoTarget = 0;
   long unchecked = 0;     // file dialogs of one event with several
@@ -178,6 +180,9 @@ class Monkey final : public QObject {
   std::string Finish();
   void TopUpScripts();
   void CheckDialogs(const Before& before);
+  // After a load: true when it was refused as no character file, which it must be exactly for
+  // a readable file without a character key.
+  bool CheckRefusedLoad(const PoolEntry& entry, bool refused);
   void CheckFileOperation(bool open, const PoolEntry& entry, const std::string* errorText,
                           const Before& before);
   void Finding(const std::string& what);
@@ -258,10 +263,11 @@ int Monkey::Run() {
       stats_.nestedEvents);
   std::printf(
       "  quit questions %ld (%ld Yes); file dialogs %ld (%ld cancelled); saves %ld ok, %ld "
-      "failed; loads %ld ok, %ld failed; error messages %ld; unscripted dialogs %ld\n",
+      "failed; loads %ld ok, %ld failed, %ld refused as no character file; error messages %ld; "
+      "unscripted dialogs %ld\n",
       stats_.quitQuestions, stats_.quitYes, stats_.fileDialogs, stats_.cancelledDialogs,
-      stats_.savesOk, stats_.savesFailed, stats_.loadsOk, stats_.loadsFailed, stats_.errorBoxes,
-      stats_.unscripted);
+      stats_.savesOk, stats_.savesFailed, stats_.loadsOk, stats_.loadsFailed, stats_.loadsRefused,
+      stats_.errorBoxes, stats_.unscripted);
   std::printf("  windows shown:");
   for (const auto& [name, count] : stats_.windowsShown)
     std::printf(" %s %ld;", name.c_str(), count);
@@ -300,7 +306,7 @@ void Monkey::Tick() {
   const long number = done_ + 1;
   if (done_ < options_.events) {
     ++done_;
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = platform_testing::ModalRunWindow();
     if (modal != nullptr && modal != SheetWindow()) ++stats_.nestedEvents;
     what = Act();
   } else {
@@ -365,7 +371,7 @@ std::string Monkey::Finish() {
     return "finish: close a popup";
   }
   QWidget* sheetWindow = SheetWindow();
-  if (QWidget* modal = QApplication::activeModalWidget();
+  if (QWidget* modal = platform_testing::ModalRunWindow();
       modal != nullptr && modal != sheetWindow) {
     platform_testing::ForceEnd(modal);
     return "finish: end " + NameOf(modal);
@@ -394,6 +400,7 @@ void Monkey::CheckDialogs(const Before& before) {
   }
   const std::string* saveError = nullptr;
   const std::string* loadError = nullptr;
+  bool refusedLoad = false;
   for (const platform_testing::ShownMessageBox& box : boxes) {
     int answer = IDNO;
     if (!messageAnswers_.empty()) {
@@ -407,6 +414,9 @@ void Monkey::CheckDialogs(const Before& before) {
       ++stats_.errorBoxes;
       if (box.text.find("に保存できませんでした"_sj) != std::string::npos) saveError = &box.text;
       if (box.text.find("を読み込めませんでした"_sj) != std::string::npos) loadError = &box.text;
+      if (box.text.find("はキャラクタファイルではありません"_sj) != std::string::npos) {
+        refusedLoad = true;
+      }
     }
   }
   if (answered.size() > 1) {
@@ -418,10 +428,23 @@ void Monkey::CheckDialogs(const Before& before) {
     const auto& [open, entry] = answered.front();
     if (entry == nullptr) {
       ++stats_.cancelledDialogs;
-    } else {
-      CheckFileOperation(open, *entry, open ? loadError : saveError, before);
+    } else if (open && !CheckRefusedLoad(*entry, refusedLoad)) {
+      CheckFileOperation(open, *entry, loadError, before);
+    } else if (!open) {
+      CheckFileOperation(open, *entry, saveError, before);
     }
   }
+}
+
+bool Monkey::CheckRefusedLoad(const PoolEntry& entry, bool refused) {
+  // A readable file without any of the character file's keys is refused, and only such a file.
+  const std::optional<bool> holds = storage::FileHoldsCharacterKeys(entry.path);
+  const bool noCharacter = holds.has_value() && !*holds;
+  const std::string what = "load of " + entry.kind + " (" + entry.path + ")";
+  if (refused && !noCharacter) Finding(what + " was refused as no character file");
+  if (!refused && noCharacter) Finding(what + " went through without a character key");
+  if (refused) ++stats_.loadsRefused;
+  return refused;
 }
 
 void Monkey::CheckFileOperation(bool open, const PoolEntry& entry, const std::string* errorText,

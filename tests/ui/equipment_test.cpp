@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <vector>
 
 #include "ui/character_sheet_dlg.h"
 #include "ui/platform/qt/testing_qt.h"
@@ -78,6 +79,8 @@ TEST_F(EquipmentTest, RunsModallyOverTheSheetOnlyWithTheFocusOnTheBattleSkill) {
 
 TEST_F(EquipmentTest, EnterWalksTheTabOrderAndEscCloses) {
   sheet.character.currentWeapon = 0;
+  sheet.character.currentShield = 0;
+  sheet.character.currentArmor = 0;
   WithEquipment([&](QWidget* window) {
     const int order[] = {kBattleSkill,
                          kWeaponSlot,
@@ -322,6 +325,60 @@ TEST_F(EquipmentTest, EachOpeningStartsFromTheRecord) {
   WithEquipment([&](QWidget* window) {
     EXPECT_EQ(ListIn(window, kArmorSlot)->currentIndex(), 4);
     EXPECT_EQ(TextIn(window, kArmorDefense), "9");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A row's edits take input only while its slot list shows a slot: typed into a row shown as
+// "-", a value would look accepted and be dropped.
+TEST_F(EquipmentTest, ARowsEditsAreDisabledWhileItsSlotListShowsDash) {
+  using namespace equipment_controls;
+  struct Row {
+    const char* name;
+    int slotList;
+    std::vector<int> edits;
+  };
+  const Row rows[] = {
+      {"weapon",
+       kWeaponSlot,
+       {kWeaponName, kWeaponRequiredStrength, kWeaponAttack, kWeaponImpact, kWeaponCritical,
+        kWeaponExtraDamage}},
+      {"shield",
+       kShieldSlot,
+       {kShieldName, kShieldRequiredStrength, kShieldAttack, kShieldEvasion}},
+      {"armour",
+       kArmorSlot,
+       {kArmorName, kArmorRequiredStrength, kArmorEvasion, kArmorDefense, kArmorDamageReduction}},
+  };
+  sheet.character.currentWeapon = 0;  // shield and armour "-"
+  WithEquipment([&](QWidget* window) {
+    const auto expectEnabled = [&](const Row& row, bool enabled) {
+      SCOPED_TRACE(row.name);
+      for (const int id : row.edits) EXPECT_EQ(Child(window, id)->isEnabled(), enabled) << id;
+    };
+    expectEnabled(rows[0], true);
+    expectEnabled(rows[1], false);
+    expectEnabled(rows[2], false);
+
+    // Enter passes a disabled row by: from the shield's list straight to the armour's.
+    Click(Child(window, kShieldSlot));
+    ListIn(window, kShieldSlot)->hidePopup();
+    PressEnter();
+    EXPECT_EQ(FocusedId(window), kArmorSlot);
+
+    PickItem(ListIn(window, kShieldSlot), 2);  // slot 1
+    expectEnabled(rows[1], true);
+    PickItem(ListIn(window, kWeaponSlot), 0);  // "-"
+    expectEnabled(rows[0], false);
+    EXPECT_EQ(sheet.character.currentWeapon, -1);
+  });
+  // Each opening starts from the record: the weapon row stays disabled.
+  WithEquipment([&](QWidget* window) {
+    for (const int id : rows[0].edits) EXPECT_FALSE(Child(window, id)->isEnabled()) << id;
+    for (const int id : rows[1].edits) EXPECT_TRUE(Child(window, id)->isEnabled()) << id;
   });
 }
 

@@ -15,6 +15,7 @@ namespace ui_test {
 
 void UiTest::TearDown() {
   platform_testing::VerifyScriptsUsed();
+  platform_testing::ForgetFileDialogFolder();
   ProcessEvents();
 }
 
@@ -149,7 +150,7 @@ void ProcessEvents() {
 void WhenModalRuns(std::function<void()> driver, CDialog* run) {
   QTimer::singleShot(0, [driver = std::move(driver), run] {
     // The timer fires inside the run that the caller started; its window is up.
-    QWidget* before = QApplication::activeModalWidget();
+    QWidget* before = ModalWindow();
     driver();
     QWidget* window = run != nullptr ? platform_testing::WindowWidget(*run) : before;
     if (window != nullptr && !platform_testing::RunEnded(window)) {
@@ -159,7 +160,7 @@ void WhenModalRuns(std::function<void()> driver, CDialog* run) {
   });
 }
 
-QWidget* ModalWindow() { return QApplication::activeModalWidget(); }
+QWidget* ModalWindow() { return platform_testing::ModalRunWindow(); }
 
 std::string Sjis(std::string_view utf8) { return cp932::FromUtf8(utf8).value_or("<not CP932>"); }
 

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/platform/dialog_template.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/qt_support.h"
-#include "ui/platform/scripted_dialogs.h"
 #include "ui/platform/qt/text_fit.h"
+#include "ui/platform/scripted_dialogs.h"
+#include "ui/platform/testing.h"
 
 using platform_detail::DialogWindow;
 
@@ -25,6 +28,26 @@ QWidget* MainOwner() {
     if (DialogWindow* window = DialogWindow::WindowOf(*app->mainWindow)) return window;
   }
   return QApplication::activeWindow();
+}
+
+// The folder of the last file a file dialog chose in this run (the file system's bytes), where
+// the next one starts, as the Windows dialogs start in the current folder they moved there.
+// Kept here rather than in the process's working folder, which the program never changes;
+// empty until the first choice, when a dialog starts in the working folder.
+std::string& LastFileFolder() {
+  static std::string folder;
+  return folder;
+}
+
+QString StartFolder() {
+  return LastFileFolder().empty() ? QDir::currentPath()
+                                  : QFile::decodeName(LastFileFolder().c_str());
+}
+
+void RememberFolderOf(const std::string& path) {
+  const QByteArray folder =
+      QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
+  LastFileFolder().assign(folder.constData(), static_cast<std::size_t>(folder.size()));
 }
 
 }  // namespace
@@ -90,9 +113,12 @@ CFileDialog::CFileDialog(bool openFileDialog, unsigned flags)
 int CFileDialog::DoModal() {
   path_.clear();
   if (platform_detail::ScriptedDialogsEnabled()) {
-    std::optional<std::string> chosen = platform_detail::AnswerFileDialog(open_, flags_);
+    const QByteArray start = QFile::encodeName(StartFolder());
+    std::optional<std::string> chosen = platform_detail::AnswerFileDialog(
+        open_, flags_, {start.constData(), static_cast<std::size_t>(start.size())});
     if (!chosen) return IDCANCEL;
     path_ = *chosen;
+    RememberFolderOf(path_);
     return IDOK;
   }
   QWidget* owner = MainOwner();
@@ -101,11 +127,15 @@ int CFileDialog::DoModal() {
   dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open_ ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags_ & OFN_OVERWRITEPROMPT) == 0);
+  dialog.setDirectory(StartFolder());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
   path_.assign(path.constData(), static_cast<std::size_t>(path.size()));
+  RememberFolderOf(path_);
   return IDOK;
 }
+
+void platform_testing::ForgetFileDialogFolder() { LastFileFolder().clear(); }
 
 void SetClipboardText(const CDialog* /*owner*/, std::string_view text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {

@@ -9,11 +9,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <vector>
+
 #include "numbers/integer_readers.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_numbers.h"
+#include "ui/platform/placement.h"
+#include "ui/platform/qt/accessibility.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/owner_block.h"
 #include "ui/platform/qt/qt_support.h"
 #include "ui/platform/qt/result_field.h"
 #include "ui/platform/qt/text_fit.h"
@@ -22,7 +27,8 @@ using platform_detail::DialogWindow;
 using platform_detail::FromCp932;
 
 struct CDialog::State {
-  DialogWindow* window = nullptr;  // owned; null when the object has no window
+  // Owned; null when the object has no window (also once Qt has deleted it with its owner).
+  QPointer<DialogWindow> window;
   QEventLoop* modalLoop = nullptr;
   bool ended = false;
   int result = IDCANCEL;
@@ -30,43 +36,46 @@ struct CDialog::State {
 
 namespace {
 
-// The window of the dialog that owns a modal run without a parent.
-QWidget* DefaultOwner(const CDialog& self) {
+// The window that owns a window created without a parent.
+QWidget* DefaultOwner(const CDialog& self, bool modal) {
   if (CWinApp* app = AfxGetApp(); app && app->mainWindow && app->mainWindow != &self) {
     if (QWidget* w = DialogWindow::WindowOf(*app->mainWindow)) return w;
   }
+  if (!modal) return nullptr;
   QWidget* active = QApplication::activeWindow();
   return dynamic_cast<DialogWindow*>(active) ? active : nullptr;
 }
 
-// A modeless window without a parent opens beside the main window, to its right and below any
-// other such window already there, instead of where a window manager would centre it: over the
-// sheet it belongs with. Where the screen has no room for that, the window manager decides.
-void PlaceBesideMainWindow(DialogWindow& window) {
-  CWinApp* app = AfxGetApp();
-  DialogWindow* main = app && app->mainWindow ? DialogWindow::WindowOf(*app->mainWindow) : nullptr;
-  if (main == nullptr || main == &window || !main->isVisible() || main->screen() == nullptr) return;
+placement::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// An owned window opens beside its owner, clear of the owner's other windows where the screen
+// has room. Its frame will match the owner's, the one frame known before the window is mapped.
+void PlaceBesideOwner(DialogWindow& window) {
+  QWidget* owner = window.parentWidget();
+  if (owner == nullptr || !owner->isVisible() || owner->screen() == nullptr) return;
   constexpr int kGap = 8;
-  const QRect mainFrame = main->frameGeometry();
-  const QSize decoration = mainFrame.size() - main->size();  // the new window's will match
-  QRect frame(QPoint(mainFrame.right() + 1 + kGap, mainFrame.top()), window.size() + decoration);
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-      if (other == main || other == &window || !other->isVisible() ||
-          dynamic_cast<DialogWindow*>(other) == nullptr) {
-        continue;
-      }
-      if (const QRect taken = other->frameGeometry(); taken.intersects(frame)) {
-        frame.moveTop(taken.bottom() + 1 + kGap);
-        moved = true;
-      }
+  const QRect ownerFrame = owner->frameGeometry();
+  const QSize frameSize = window.size() + (ownerFrame.size() - owner->size());
+  std::vector<placement::Rect> others;
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != owner && other != &window && other->isVisible() && !other->isMinimized() &&
+        other->parentWidget() == owner && dynamic_cast<DialogWindow*>(other) != nullptr) {
+      others.push_back(ToRect(other->frameGeometry()));
     }
   }
-  const QRect screen = main->screen()->availableGeometry();
-  if (frame.right() > screen.right()) frame.moveRight(mainFrame.left() - 1 - kGap);
-  if (frame.bottom() > screen.bottom()) frame.moveBottom(screen.bottom());
-  if (screen.contains(frame)) window.move(frame.topLeft());
+  const placement::Rect frame =
+      placement::PlaceBeside(ToRect(ownerFrame), frameSize.width(), frameSize.height(), others,
+                             ToRect(owner->screen()->availableGeometry()), kGap);
+  window.move(frame.x, frame.y);  // a window's position is that of its frame
+}
+
+// A window of its own (the main window) opens at the top-left corner of the screen's available
+// area, as a template at 0,0 does: wholly on the screen, title bar included, with the most room
+// beside it for its owned windows.
+void PlaceOnScreen(DialogWindow& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  window.move(screen->availableGeometry().topLeft());
 }
 
 void ShowAndFocus(DialogWindow& window, bool focusFirst) {
@@ -80,7 +89,22 @@ void ShowAndFocus(DialogWindow& window, bool focusFirst) {
 
 }  // namespace
 
+namespace {
+// The windows of the modal runs going, the innermost last.
+std::vector<QPointer<DialogWindow>>& ModalRuns() {
+  static std::vector<QPointer<DialogWindow>> runs;
+  return runs;
+}
+}  // namespace
+
 DialogWindow* DialogWindow::WindowOf(const CDialog& dialog) { return dialog.state_->window; }
+
+DialogWindow* DialogWindow::InnermostModalRun() {
+  for (auto it = ModalRuns().rbegin(); it != ModalRuns().rend(); ++it) {
+    if (*it != nullptr) return *it;
+  }
+  return nullptr;
+}
 
 CDialog::CDialog(int templateId, CDialog* parent)
     : templateId_(templateId), parent_(parent), state_(std::make_unique<State>()) {}
@@ -97,10 +121,14 @@ void CDialog::CreateWindow(CDialog* parent, bool modal) {
   const DialogTemplate* t = FindDialogTemplate(templateId_);
   if (t == nullptr) return;
   QWidget* owner = parent ? DialogWindow::WindowOf(*parent) : nullptr;
-  if (modal && owner == nullptr) owner = DefaultOwner(*this);
+  // A window created without a parent is owned all the same: a modal one by the main (or the
+  // active) window, a modeless one by the main window. An owned window stays above its owner,
+  // is minimised with it and has no task-bar entry of its own.
+  if (owner == nullptr) owner = DefaultOwner(*this, modal);
   auto* window = new DialogWindow(*this, *t, owner);
-  // A modal run blocks its owner only, so the modeless windows stay usable beside it.
-  window->setWindowModality(modal && owner ? Qt::WindowModal : Qt::NonModal);
+  // A modal run blocks its owner only (DoModal), not the owner's other windows as Qt's window
+  // modality would: the modeless windows stay usable beside it.
+  window->setWindowModality(Qt::NonModal);
   state_->window = window;
   state_->ended = false;
   state_->result = IDCANCEL;
@@ -133,10 +161,14 @@ int CDialog::DoModal() {
   if (!HasWindow()) return -1;
   const bool focusFirst = OnInitDialog();
   if (!state_->ended && HasWindow()) {
+    if (state_->window->parentWidget() == nullptr) PlaceOnScreen(*state_->window);
     ShowAndFocus(*state_->window, focusFirst);
+    const platform_detail::OwnerBlock block(state_->window->parentWidget(), state_->window);
     QEventLoop loop;
     state_->modalLoop = &loop;
+    ModalRuns().emplace_back(state_->window);
     loop.exec(QEventLoop::DialogExec);
+    ModalRuns().pop_back();
     state_->modalLoop = nullptr;
   }
   TearDownWindow();
@@ -150,7 +182,11 @@ bool CDialog::Create(int templateId, CDialog* parent) {
   if (!HasWindow()) return false;
   const bool focusFirst = OnInitDialog();
   if (!HasWindow()) return true;
-  if (parent == nullptr) PlaceBesideMainWindow(*state_->window);
+  if (state_->window->parentWidget() == nullptr) {
+    PlaceOnScreen(*state_->window);
+  } else if (parent == nullptr) {
+    PlaceBesideOwner(*state_->window);
+  }
   ShowAndFocus(*state_->window, focusFirst);
   return true;
 }
@@ -273,6 +309,7 @@ void CDialog::SetDlgItemText(int id, std::string_view text) {
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(value);
     platform_detail::CondenseToFit(*label, {value});
+    platform_detail::AnnounceTextChange(label);
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
     button->setText(value);
   }
@@ -327,6 +364,12 @@ int CDialog::SelectString(int id, std::string_view prefix) {
   const int found = list->findText(FromCp932(prefix), Qt::MatchStartsWith);  // case ignored
   if (found >= 0) list->setCurrentIndex(found);
   return found;
+}
+
+void CDialog::EnableDlgItem(int id, bool enable) {
+  if (QWidget* control = state_->window ? state_->window->Control(id) : nullptr) {
+    control->setEnabled(enable);
+  }
 }
 
 CMenu* CDialog::GetSystemMenu() { return state_->window ? state_->window->Menu() : nullptr; }

@@ -62,6 +62,8 @@ class CDialog {
   // first item that begins with `prefix`, letter case ignored, and return it, or -1 leaving the
   // choice as it was.
   int GetCurSel(int id) const;
+  // Enables or disables a control: a disabled one takes neither the focus nor input.
+  void EnableDlgItem(int id, bool enable);
   void SetCurSel(int id, int index);
   int SelectString(int id, std::string_view prefix);
 

@@ -10,12 +10,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QValidator>
 
 #include <algorithm>
 #include <charconv>
 
 #include "cp932/literal.h"
+#include "ui/platform/qt/accessibility.h"
+#include "ui/platform/qt/cp932_validator.h"
 #include "ui/platform/qt/message_event.h"
 #include "ui/platform/qt/result_field.h"
 #include "ui/platform/qt/text_fit.h"
@@ -27,23 +28,6 @@ namespace {
 
 constexpr int kIconSize = 32;    // pixels
 constexpr int kListHeight = 12;  // dialog units of a closed drop-down list
-
-// Refuses text that code page 932 cannot hold, or that passes the byte limit, as it is typed
-// or pasted, so nothing the user enters is changed or lost on its way into the record.
-class Cp932Validator final : public QValidator {
- public:
-  Cp932Validator(int byteLimit, QObject* parent) : QValidator(parent), byteLimit_(byteLimit) {}
-
-  State validate(QString& input, int& /*position*/) const override {
-    const std::optional<std::string> bytes = ToCp932(input);
-    if (!bytes) return Invalid;
-    if (byteLimit_ > 0 && bytes->size() > static_cast<std::size_t>(byteLimit_)) return Invalid;
-    return Acceptable;
-  }
-
- private:
-  int byteLimit_;
-};
 
 Qt::Alignment AlignmentOf(unsigned style, Qt::Alignment horizontalDefault) {
   Qt::Alignment horizontal = horizontalDefault;
@@ -104,8 +88,10 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
   // Qt's focus chain follows the template, results included, so that Tab from a result the
   // player clicked into goes on to the next control after it, as Windows goes by z-order.
   QWidget* previous = nullptr;
+  std::vector<QWidget*> widgets;
   for (const ControlTemplate& control : t.controls) {
     QWidget* widget = Build(control, units);
+    widgets.push_back(widget);
     if (control.id != kNoControlId) controls_.emplace(control.id, widget);
     if ((control.style & kTabStop) && !(control.style & kHidden)) tabStops_.push_back(widget);
     if (widget->focusPolicy() != Qt::NoFocus) {
@@ -113,6 +99,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
       previous = widget;
     }
   }
+  NameControls(t, widgets);
   if (t.style & kSystemMenu) {
     menu_ = std::make_unique<SystemMenu>(t.style);
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);

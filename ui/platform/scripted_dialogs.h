@@ -12,7 +12,8 @@ bool ScriptedDialogsEnabled();
 bool TakeOnScreenMessageBox();
 // The scripted answer of the next message box, or `fallback` after reporting the fault.
 int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback);
-// The scripted path of the next file dialog; nothing for a cancel or an unscripted dialog.
-std::optional<std::string> AnswerFileDialog(bool open, unsigned flags);
+// The scripted path of the next file dialog, which starts in `folder`; nothing for a cancel or
+// an unscripted dialog.
+std::optional<std::string> AnswerFileDialog(bool open, unsigned flags, std::string_view folder);
 
 }  // namespace platform_detail

@@ -86,9 +86,9 @@ int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned t
   return answer;
 }
 
-std::optional<std::string> AnswerFileDialog(bool open, unsigned flags) {
+std::optional<std::string> AnswerFileDialog(bool open, unsigned flags, std::string_view folder) {
   Scripts& s = TheScripts();
-  s.shownFileDialogs.push_back({open, flags});
+  s.shownFileDialogs.push_back({open, flags, std::string(folder)});
   if (s.fileAnswers.empty()) {
     Fail(std::string("a file dialog (") + (open ? "open" : "save") +
          ") appeared without a scripted answer");

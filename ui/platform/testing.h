@@ -31,8 +31,13 @@ std::vector<ShownMessageBox> TakeShownMessageBoxes();
 struct ShownFileDialog {
   bool open;
   unsigned flags;
+  std::string folder;  // where it started, in the file system's bytes
 };
 std::vector<ShownFileDialog> TakeShownFileDialogs();
+
+// Forgets the folder of the last file chosen, so the next file dialog starts as the first one
+// of a run does.
+void ForgetFileDialogFolder();
 
 // Reports every answer left unused and forgets all scripts.
 void VerifyScriptsUsed();

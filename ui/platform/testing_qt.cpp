@@ -1,5 +1,6 @@
 #include "ui/platform/qt/testing_qt.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include "ui/platform/qt/dialog_window.h"
@@ -14,6 +15,11 @@ QWidget* WindowWidget(const CDialog& dialog) {
 QWidget* ControlWidget(const CDialog& dialog, int id) {
   platform_detail::DialogWindow* window = platform_detail::DialogWindow::WindowOf(dialog);
   return window ? window->Control(id) : nullptr;
+}
+
+QWidget* ModalRunWindow() {
+  if (QWidget* qtModal = QApplication::activeModalWidget()) return qtModal;
+  return platform_detail::DialogWindow::InnermostModalRun();
 }
 
 bool RunEnded(QWidget* window) {

@@ -71,10 +71,11 @@ TEST(ModalLifeCycle, ARunWithoutAParentIsOwnedByTheMainWindowAndBlocksOnlyIt) {
   WhenModalRuns(
       [&] {
         ran = true;
-        EXPECT_EQ(QApplication::activeModalWidget(), Window(dlg));
+        EXPECT_EQ(platform_testing::ModalRunWindow(), Window(dlg));
         EXPECT_EQ(Window(dlg)->parentWidget(), Window(main));
-        EXPECT_EQ(Window(dlg)->windowModality(), Qt::WindowModal);
-        // A click on the owner goes nowhere; another window takes its clicks.
+        // A click on the owner goes nowhere; another window, owned by the main window too,
+        // takes its clicks.
+        EXPECT_EQ(Window(other)->parentWidget(), Window(main));
         main.log.clear();
         other.log.clear();
         for (CFormDlg* target : {&main, &other}) {

@@ -57,6 +57,8 @@ class DialogWindow final : public QDialog {
   static QEvent::Type MessageEventType();
   // The window of a dialog object, or null.
   static DialogWindow* WindowOf(const CDialog& dialog);
+  // The window of the innermost modal run going, or null.
+  static DialogWindow* InnermostModalRun();
 
  protected:
   bool event(QEvent* event) override;

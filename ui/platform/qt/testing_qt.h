@@ -12,6 +12,9 @@ namespace platform_testing {
 QWidget* WindowWidget(const CDialog& dialog);
 // The control with this id (each widget is named after its id), or null.
 QWidget* ControlWidget(const CDialog& dialog, int id);
+// The window of the innermost modal run: Qt's own modal dialog (a file dialog, a message box)
+// when one is up, else the window of the innermost DoModal; null when none runs.
+QWidget* ModalRunWindow();
 // Whether the modal run of a window has been ended (or the window is no dialog of ours).
 bool RunEnded(QWidget* window);
 // Ends the modal run of a window a failed test left open: a dialog's run ends with IDCANCEL,

@@ -1,0 +1,74 @@
+#include "ui/platform/qt/owner_block.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QShortcut>
+#include <QTimer>
+
+namespace platform_detail {
+
+OwnerBlock::OwnerBlock(QWidget* owner, QWidget* modal) : owner_(owner), modal_(modal) {
+  if (owner_ != nullptr) qApp->installEventFilter(this);
+}
+
+OwnerBlock::~OwnerBlock() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+namespace {
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The widget an event is for: the receiver, or the widget a shortcut belongs to.
+QWidget* TargetOf(QObject* watched) {
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget;
+  if (auto* shortcut = qobject_cast<QShortcut*>(watched)) {
+    return qobject_cast<QWidget*>(shortcut->parent());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool OwnerBlock::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (owner_ == nullptr || (!IsInput(type) && type != QEvent::WindowActivate)) return false;
+  QWidget* target = TargetOf(watched);
+  if (target == nullptr || target->window() != owner_) return false;
+  if (type == QEvent::WindowActivate) {
+    // As a click on a disabled owner brings its modal window forward.
+    if (modal_ != nullptr && modal_->isVisible()) {
+      QTimer::singleShot(0, modal_, [modal = modal_] {
+        if (modal != nullptr && modal->isVisible()) {
+          modal->raise();
+          modal->activateWindow();
+        }
+      });
+    }
+    return false;
+  }
+  event->ignore();  // a close box asks nothing while the owner is disabled
+  return true;
+}
+
+}  // namespace platform_detail
