@@ -163,6 +163,30 @@ TEST_F(SheetTest, SignedNumbersAreRead) {
   }
 }
 
+// Each number edit of the sheet stores into its own field when it loses the focus, and into
+// no other.
+TEST_F(SheetTest, EachNumberEditStoresItsOwnField) {
+  struct Case {
+    int id;
+    int CCharacter::*field;
+  };
+  const Case cases[] = {
+      {kAge, &CCharacter::age},
+      {kLifeDamage, &CCharacter::lifeDamage},
+      {kSpiritDamage, &CCharacter::spiritDamage},
+      {kExperience, &CCharacter::experience},
+  };
+  int value = 10;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    ClickAndType(Edit(sheet, k.id), QString::number(++value));
+    Click(Control(sheet, kName));  // leave the field
+    EXPECT_EQ(sheet.character.*k.field, value);
+  }
+  value = 10;
+  for (const Case& k : cases) EXPECT_EQ(sheet.character.*k.field, ++value) << k.id;
+}
+
 TEST_F(SheetTest, AbilityCommitRecalculatesAndRefreshesTheWholeSheet) {
   ClickAndType(Edit(sheet, kFirstAbility + kLife), "20");  // life
   sheet.character.name = Sjis("レイラ");
