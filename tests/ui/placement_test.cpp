@@ -155,10 +155,39 @@ TEST(Placement, MoveOntoScreenMovesTheLeastAndKeepsTheTitleBarOnTheScreen) {
       {"above the top edge", {10, -30, 300, 300}, {10, 0, 300, 300}},
       {"past the right and bottom edges", {900, 600, 300, 300}, {724, 468, 300, 300}},
       {"taller than the screen", {10, -30, 300, 900}, {10, 0, 300, 900}},
+      {"wider than the screen", {-30, 10, 1200, 300}, {0, 10, 1200, 300}},
+      {"wider than the screen, right of it", {200, 10, 1200, 300}, {0, 10, 1200, 300}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(placement::MoveOntoScreen(c.frame, kScreen), c.expected);
+  }
+}
+
+// Frames that touch share no pixel: a window placed `gap` 0 beside another covers none of it.
+TEST(Placement, RectanglesThatTouchNeitherIntersectNorContainEachOther) {
+  struct Case {
+    const char* name;
+    Rect a, b;
+    bool intersects;
+    bool aContainsB;
+  };
+  const Case cases[] = {
+      {"the same", {0, 0, 10, 10}, {0, 0, 10, 10}, true, true},
+      {"inside, touching the right and bottom edges", {0, 0, 10, 10}, {5, 5, 5, 5}, true, true},
+      {"one column past the right edge", {0, 0, 10, 10}, {5, 5, 6, 5}, true, false},
+      {"one row past the bottom edge", {0, 0, 10, 10}, {5, 5, 5, 6}, true, false},
+      {"beside on the right, touching", {0, 0, 10, 10}, {10, 0, 10, 10}, false, false},
+      {"below, touching", {0, 0, 10, 10}, {0, 10, 10, 10}, false, false},
+      {"beside on the left, touching", {10, 10, 10, 10}, {0, 10, 10, 10}, false, false},
+      {"above, touching", {10, 10, 10, 10}, {10, 0, 10, 10}, false, false},
+      {"one pixel over the corner", {0, 0, 10, 10}, {9, 9, 10, 10}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.a.Intersects(c.b), c.intersects);
+    EXPECT_EQ(c.b.Intersects(c.a), c.intersects);
+    EXPECT_EQ(c.a.Contains(c.b), c.aContainsB);
   }
 }
 
