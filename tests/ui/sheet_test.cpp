@@ -212,6 +212,23 @@ TEST_F(SheetTest, AbilityCommitRecalculatesAndRefreshesTheWholeSheet) {
   EXPECT_EQ(Text(sheet, kSpiritResistance), "5");
 }
 
+// A refresh writes every ability, bonus and skill level of the record into its own control.
+TEST_F(SheetTest, ARefreshShowsEachAbilityBonusAndSkillLevelInItsControl) {
+  CCharacter& c = sheet.character;
+  c.abilities = {6, 12, 18, 24, 30, 36};  // bonuses 1 to 6
+  c.skillLevels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  c.Recalculate();
+  sheet.RefreshSheet();
+  for (int i = 0; i < kAbilityCount; ++i) {
+    SCOPED_TRACE(testing::Message() << "ability " << i);
+    EXPECT_EQ(Text(sheet, kFirstAbility + i), QString::number(6 * (i + 1)));
+    EXPECT_EQ(Text(sheet, kFirstBonus + i), QString::number(i + 1));
+  }
+  for (int i = 0; i < kSkillCount; ++i) {
+    EXPECT_EQ(Text(sheet, kFirstSkillLevel + i), QString::number(i + 1)) << "skill " << i;
+  }
+}
+
 TEST_F(SheetTest, RaceFollowsThePrefixRuleAndIsStoredAtTheListsNextLossOfFocus) {
   QComboBox* race = List(sheet, kRace);
   sheet.character.race = Sjis("ハーフエルフ");
