@@ -48,6 +48,10 @@ TEST_F(CharacterProbeFile, AnsweredOnlyForAFileThatCanBeRead) {
   EXPECT_EQ(storage::FileHoldsCharacterKeys(PathOf("missing.ini")), std::nullopt);
   EXPECT_EQ(storage::FileHoldsCharacterKeys(folder()), std::nullopt);
   EXPECT_EQ(storage::FileHoldsCharacterKeys(""), std::nullopt);
+  // A name with a NUL names no file, not the file its first part names; Load says why.
+  using namespace std::string_literals;
+  EXPECT_EQ(storage::FileHoldsCharacterKeys(PathOf("leila.ini") + "\0.txt"s), std::nullopt);
+  EXPECT_EQ(storage::FileHoldsCharacterKeys(PathOf("readme.txt") + "\0"s), std::nullopt);
 }
 
 }  // namespace

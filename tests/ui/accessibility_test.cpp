@@ -117,4 +117,24 @@ TEST_F(AccessibilityTest, AResultKeepsItsNameAndOffersItsValueAsItChanges) {
   }
 }
 
+// A display's value is readable beside its name: its description follows its text, from the
+// first value on and through each change.
+TEST_F(AccessibilityTest, ADisplayOffersItsValueAsItsDescription) {
+  CCharacterSheetDlg sheet;
+  app.mainWindow = &sheet;
+  ASSERT_TRUE(sheet.Create(IDD_CHARACTER_SHEET));
+  QWidget* bonus = Control(sheet, sheet_controls::kFirstBonus + kLife);
+  ASSERT_NE(bonus, nullptr);
+  for (const int life : {18, 24, 6}) {
+    SCOPED_TRACE(life);
+    sheet.character.abilities[kLife] = life;
+    sheet.character.Recalculate();
+    sheet.RefreshSheet();
+    const QString shown = Text(sheet, sheet_controls::kFirstBonus + kLife);
+    EXPECT_EQ(shown, QString::number(life / 6));
+    EXPECT_FALSE(bonus->accessibleName().isEmpty());
+    EXPECT_EQ(bonus->accessibleDescription(), shown);
+  }
+}
+
 }  // namespace

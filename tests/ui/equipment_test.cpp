@@ -316,6 +316,56 @@ TEST_F(EquipmentTest, ClosingCommitsTheFieldThatHadTheFocus) {
   EXPECT_EQ(c.combat.attack, 0);  // no battle skill: the weapon's attack counts for nothing
 }
 
+// Each number edit of a slot in use stores into its own field of that slot's entry, and an edit
+// that a total reads shows the new total at once.
+TEST_F(EquipmentTest, EachNumberEditStoresItsFieldAndMovesItsTotalAtOnce) {
+  CCharacter& c = sheet.character;
+  c.skillLevels[kFighter] = 1;  // with a battle skill every attack and extra damage counts
+  c.battleSkill = kFighter;
+  c.currentWeapon = 1;
+  c.currentShield = 2;
+  c.currentArmor = 3;
+  c.Recalculate();
+  CEquipment* const weapon = &c.weapons[1];
+  CEquipment* const shield = &c.shields[2];
+  CEquipment* const armor = &c.armors[3];
+  struct Case {
+    int edit;
+    CEquipment* entry;
+    int CEquipment::*field;
+    int total;  // 0: no total reads it
+  };
+  const Case cases[] = {
+      {kWeaponRequiredStrength, weapon, &CEquipment::requiredStrength, 0},
+      {kWeaponAttack, weapon, &CEquipment::attack, kTotalAttack},
+      {kWeaponImpact, weapon, &CEquipment::impact, kTotalImpact},
+      {kWeaponExtraDamage, weapon, &CEquipment::extraDamage, kTotalExtraDamage},
+      {kShieldRequiredStrength, shield, &CEquipment::requiredStrength, 0},
+      {kShieldAttack, shield, &CEquipment::attack, kTotalAttack},
+      {kShieldEvasion, shield, &CEquipment::evasion, kTotalEvasion},
+      {kArmorRequiredStrength, armor, &CEquipment::requiredStrength, 0},
+      {kArmorEvasion, armor, &CEquipment::evasion, kTotalEvasion},
+      {kArmorDefense, armor, &CEquipment::defense, kTotalDefense},
+      {kArmorDamageReduction, armor, &CEquipment::damageReduction, kTotalDamageReduction},
+  };
+  WithEquipment([&](QWidget* window) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.edit);
+      const int before = k.total != 0 ? TextIn(window, k.total).toInt() : 0;
+      ClickAndType(EditIn(window, k.edit), "3");
+      PressEnter();
+      EXPECT_EQ(k.entry->*k.field, 3);
+      if (k.total != 0) {
+        EXPECT_EQ(TextIn(window, k.total), QString::number(before + 3));
+      }
+    }
+  });
+  // No other field of the entries took a value.
+  EXPECT_EQ(weapon->evasion, 0);
+  EXPECT_EQ(shield->defense, 0);
+  EXPECT_EQ(armor->attack, 0);
+}
+
 TEST_F(EquipmentTest, EachOpeningStartsFromTheRecord) {
   CCharacter& c = sheet.character;
   WithEquipment([&](QWidget* window) { PickItem(ListIn(window, kArmorSlot), 2); });

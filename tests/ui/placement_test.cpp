@@ -100,6 +100,20 @@ TEST(Placement, BesideTheOwnerClearOfItAndOfTheOthers) {
        {},
        kSmallScreen,
        {232, 264, 280, 120}},
+      {"room on both sides: on the right",
+       {400, 0, 300, 320},
+       280,
+       120,
+       {},
+       kScreen,
+       {708, 0, 280, 120}},
+      {"no room anywhere, places hiding as little: the one to the right comes first",
+       {120, 10, 250, 250},
+       280,
+       120,
+       {},
+       kSmallScreen,
+       {232, 264, 280, 120}},
       {"larger than the screen: its title bar stays on it",
        {0, 0, 290, 310},
        600,
@@ -155,10 +169,39 @@ TEST(Placement, MoveOntoScreenMovesTheLeastAndKeepsTheTitleBarOnTheScreen) {
       {"above the top edge", {10, -30, 300, 300}, {10, 0, 300, 300}},
       {"past the right and bottom edges", {900, 600, 300, 300}, {724, 468, 300, 300}},
       {"taller than the screen", {10, -30, 300, 900}, {10, 0, 300, 900}},
+      {"wider than the screen", {-30, 10, 1200, 300}, {0, 10, 1200, 300}},
+      {"wider than the screen, right of it", {200, 10, 1200, 300}, {0, 10, 1200, 300}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(placement::MoveOntoScreen(c.frame, kScreen), c.expected);
+  }
+}
+
+// Frames that touch share no pixel: a window placed `gap` 0 beside another covers none of it.
+TEST(Placement, RectanglesThatTouchNeitherIntersectNorContainEachOther) {
+  struct Case {
+    const char* name;
+    Rect a, b;
+    bool intersects;
+    bool aContainsB;
+  };
+  const Case cases[] = {
+      {"the same", {0, 0, 10, 10}, {0, 0, 10, 10}, true, true},
+      {"inside, touching the right and bottom edges", {0, 0, 10, 10}, {5, 5, 5, 5}, true, true},
+      {"one column past the right edge", {0, 0, 10, 10}, {5, 5, 6, 5}, true, false},
+      {"one row past the bottom edge", {0, 0, 10, 10}, {5, 5, 5, 6}, true, false},
+      {"beside on the right, touching", {0, 0, 10, 10}, {10, 0, 10, 10}, false, false},
+      {"below, touching", {0, 0, 10, 10}, {0, 10, 10, 10}, false, false},
+      {"beside on the left, touching", {10, 10, 10, 10}, {0, 10, 10, 10}, false, false},
+      {"above, touching", {10, 10, 10, 10}, {10, 0, 10, 10}, false, false},
+      {"one pixel over the corner", {0, 0, 10, 10}, {9, 9, 10, 10}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.a.Intersects(c.b), c.intersects);
+    EXPECT_EQ(c.b.Intersects(c.a), c.intersects);
+    EXPECT_EQ(c.a.Contains(c.b), c.aContainsB);
   }
 }
 

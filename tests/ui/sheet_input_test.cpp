@@ -82,6 +82,14 @@ TEST_F(SheetInputTest, ARefreshShowsNoTooltip) {
   Click(Edit(sheet, sheet_controls::kName));
   sheet.RefreshSheet();
   EXPECT_FALSE(QToolTip::isVisible());
+
+  // Nor does a refresh writing a text the edit refuses (a longer name from a file) into an edit
+  // without the focus.
+  Click(Edit(sheet, sheet_controls::kOrigin));
+  QToolTip::hideText();
+  sheet.character.name = std::string(300, 'n');
+  sheet.RefreshSheet();
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
 }
 
 }  // namespace

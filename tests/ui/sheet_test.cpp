@@ -163,6 +163,30 @@ TEST_F(SheetTest, SignedNumbersAreRead) {
   }
 }
 
+// Each number edit of the sheet stores into its own field when it loses the focus, and into
+// no other.
+TEST_F(SheetTest, EachNumberEditStoresItsOwnField) {
+  struct Case {
+    int id;
+    int CCharacter::*field;
+  };
+  const Case cases[] = {
+      {kAge, &CCharacter::age},
+      {kLifeDamage, &CCharacter::lifeDamage},
+      {kSpiritDamage, &CCharacter::spiritDamage},
+      {kExperience, &CCharacter::experience},
+  };
+  int value = 10;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    ClickAndType(Edit(sheet, k.id), QString::number(++value));
+    Click(Control(sheet, kName));  // leave the field
+    EXPECT_EQ(sheet.character.*k.field, value);
+  }
+  value = 10;
+  for (const Case& k : cases) EXPECT_EQ(sheet.character.*k.field, ++value) << k.id;
+}
+
 TEST_F(SheetTest, AbilityCommitRecalculatesAndRefreshesTheWholeSheet) {
   ClickAndType(Edit(sheet, kFirstAbility + kLife), "20");  // life
   sheet.character.name = Sjis("レイラ");
@@ -186,6 +210,23 @@ TEST_F(SheetTest, AbilityCommitRecalculatesAndRefreshesTheWholeSheet) {
   EXPECT_EQ(sheet.character.adventurerLevel, 5);
   EXPECT_EQ(Text(sheet, kAdventurerLevel), "5");
   EXPECT_EQ(Text(sheet, kSpiritResistance), "5");
+}
+
+// A refresh writes every ability, bonus and skill level of the record into its own control.
+TEST_F(SheetTest, ARefreshShowsEachAbilityBonusAndSkillLevelInItsControl) {
+  CCharacter& c = sheet.character;
+  c.abilities = {6, 12, 18, 24, 30, 36};  // bonuses 1 to 6
+  c.skillLevels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  c.Recalculate();
+  sheet.RefreshSheet();
+  for (int i = 0; i < kAbilityCount; ++i) {
+    SCOPED_TRACE(testing::Message() << "ability " << i);
+    EXPECT_EQ(Text(sheet, kFirstAbility + i), QString::number(6 * (i + 1)));
+    EXPECT_EQ(Text(sheet, kFirstBonus + i), QString::number(i + 1));
+  }
+  for (int i = 0; i < kSkillCount; ++i) {
+    EXPECT_EQ(Text(sheet, kFirstSkillLevel + i), QString::number(i + 1)) << "skill " << i;
+  }
 }
 
 TEST_F(SheetTest, RaceFollowsThePrefixRuleAndIsStoredAtTheListsNextLossOfFocus) {
