@@ -1,13 +1,13 @@
 #include "online/ccfolia_piece.h"
 
 #include <array>
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "cp932/codec.h"
 #include "online/chat_palette.h"
 #include "rules/character.h"
+#include "rules/wrapping.h"
 
 namespace {
 
@@ -28,13 +28,8 @@ constexpr std::string_view kSpiritResistanceLabel = "精神抵抗";
 constexpr std::array<std::string_view, 7> kCombatLabels = {  // in kCombatFields order
     "攻修", "打撃", "クリ", "追ダ", "回修", "防御", "ダ減"};
 
-// The score less the damage, wrapping around as every sum of typed numbers does.
-int Remaining(int score, int damage) {
-  return static_cast<int>(static_cast<std::uint32_t>(score) - static_cast<std::uint32_t>(damage));
-}
-
 Json Bar(std::string_view label, int score, int damage) {
-  return Json{{"label", label}, {"value", Remaining(score, damage)}, {"max", score}};
+  return Json{{"label", label}, {"value", WrapSubtract(score, damage)}, {"max", score}};
 }
 
 Json Param(std::string_view label, int value) {
@@ -52,7 +47,7 @@ std::string Memo(const CCharacter& c) {
   if (!c.race.empty()) line("種族", cp932::ToUtf8(c.race));
   if (!c.origin.empty()) line("出身", cp932::ToUtf8(c.origin));
   line("年齢", std::to_string(c.age));
-  line("性別", c.isMale ? "男" : "女");
+  line("性別", cp932::ToUtf8(c.isMale ? kMaleText : kFemaleText));
   line("経験点", std::to_string(c.experience));
   return memo;
 }
