@@ -27,14 +27,8 @@ bool IsNamingLabel(const ControlTemplate& c) {
   return false;
 }
 
-// The height on the form: a drop-down list's template height is that of its dropped list.
-int HeightOf(const ControlTemplate& c) {
-  constexpr int kClosedListHeight = 12;
-  return c.kind == ControlKind::kDropDownList ? kClosedListHeight : c.cy;
-}
-
 bool SameRow(const ControlTemplate& a, const ControlTemplate& b) {
-  return a.y < b.y + HeightOf(b) && b.y < a.y + HeightOf(a);
+  return a.y < b.y + FormHeightOf(b) && b.y < a.y + FormHeightOf(a);
 }
 
 // Twice the horizontal centre, to stay in whole dialog units.
@@ -66,8 +60,9 @@ QString NameOf(std::span<const ControlTemplate> controls, const ControlTemplate&
   // control of another column between (a grid's cells of one column share position and width).
   const auto blocks = [&](const ControlTemplate& between, const ControlTemplate& heading) {
     return IsNamed(between.kind) && !(between.style & kHidden) &&
-           between.y >= heading.y + heading.cy - 1 && between.y + HeightOf(between) <= c.y + 1 &&
-           SpansCentreOf(between, c) && (between.x != c.x || between.cx != c.cx);
+           between.y >= heading.y + heading.cy - 1 &&
+           between.y + FormHeightOf(between) <= c.y + 1 && SpansCentreOf(between, c) &&
+           (between.x != c.x || between.cx != c.cx);
   };
   const auto heading = Nearest(
       controls,

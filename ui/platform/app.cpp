@@ -44,10 +44,13 @@ QString StartFolder() {
                                   : QFile::decodeName(LastFileFolder().c_str());
 }
 
+// A path as the file system's bytes.
+std::string FileSystemPath(const QString& path) {
+  return std::string(platform_detail::BytesOf(QFile::encodeName(path)));
+}
+
 void RememberFolderOf(const std::string& path) {
-  const QByteArray folder =
-      QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
-  LastFileFolder().assign(folder.constData(), static_cast<std::size_t>(folder.size()));
+  LastFileFolder() = FileSystemPath(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
 }
 
 }  // namespace
@@ -113,9 +116,8 @@ CFileDialog::CFileDialog(bool openFileDialog, unsigned flags)
 int CFileDialog::DoModal() {
   path_.clear();
   if (platform_detail::ScriptedDialogsEnabled()) {
-    const QByteArray start = QFile::encodeName(StartFolder());
-    std::optional<std::string> chosen = platform_detail::AnswerFileDialog(
-        open_, flags_, {start.constData(), static_cast<std::size_t>(start.size())});
+    std::optional<std::string> chosen =
+        platform_detail::AnswerFileDialog(open_, flags_, FileSystemPath(StartFolder()));
     if (!chosen) return IDCANCEL;
     path_ = *chosen;
     RememberFolderOf(path_);
@@ -129,8 +131,7 @@ int CFileDialog::DoModal() {
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags_ & OFN_OVERWRITEPROMPT) == 0);
   dialog.setDirectory(StartFolder());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-  const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
-  path_.assign(path.constData(), static_cast<std::size_t>(path.size()));
+  path_ = FileSystemPath(dialog.selectedFiles().constFirst());
   RememberFolderOf(path_);
   return IDOK;
 }

@@ -87,9 +87,6 @@ void ShowAndFocus(DialogWindow& window, bool focusFirst) {
   }
 }
 
-}  // namespace
-
-namespace {
 // The windows of the modal runs going, the innermost last.
 std::vector<QPointer<DialogWindow>>& ModalRuns() {
   static std::vector<QPointer<DialogWindow>> runs;
@@ -336,8 +333,8 @@ std::string CDialog::GetDlgItemText(int id) const {
 void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_string(value)); }
 
 int CDialog::GetDlgItemInt(int id) const {
-  const QByteArray utf8 = TextOf(state_->window, id).toUtf8();
-  return numbers::ReadWholeIntOrNothing({utf8.constData(), static_cast<std::size_t>(utf8.size())})
+  return numbers::ReadWholeIntOrNothing(
+             platform_detail::BytesOf(TextOf(state_->window, id).toUtf8()))
       .value_or(0);
 }
 

@@ -43,6 +43,14 @@ struct ControlTemplate {
   int textLimit = 0;  // edits: at most this many CP932 bytes; 0 for no limit
 };
 
+// A drop-down list's cy is the height of its dropped list; closed, it is this high.
+inline constexpr int kClosedListHeight = 12;  // dialog units
+
+// The height a control takes on the form.
+constexpr int FormHeightOf(const ControlTemplate& c) {
+  return c.kind == ControlKind::kDropDownList ? kClosedListHeight : c.cy;
+}
+
 struct DialogTemplate {
   int id;
   std::string_view caption;  // UTF-8

@@ -26,8 +26,7 @@ using namespace cp932::literals;
 namespace platform_detail {
 namespace {
 
-constexpr int kIconSize = 32;    // pixels
-constexpr int kListHeight = 12;  // dialog units of a closed drop-down list
+constexpr int kIconSize = 32;  // pixels
 
 Qt::Alignment AlignmentOf(unsigned style, Qt::Alignment horizontalDefault) {
   Qt::Alignment horizontal = horizontalDefault;
@@ -192,8 +191,7 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
   const Qt::FocusPolicy untabbed = c.kind == ControlKind::kResult ? Qt::ClickFocus : Qt::NoFocus;
   widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : untabbed);
   int width = units.X(c.cx);
-  int height = units.Y(c.cy);
-  if (c.kind == ControlKind::kDropDownList) height = units.Y(kListHeight);  // c.cy: dropped list
+  int height = units.Y(FormHeightOf(c));
   if (c.kind == ControlKind::kIcon) {
     // An icon shows at its own size, whatever the template's box, as on Windows.
     width = std::max(width, kIconSize);

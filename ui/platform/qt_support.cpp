@@ -84,13 +84,11 @@ QString FromUtf8(std::string_view text) {
 std::optional<std::string> ToCp932(const QString& text) {
   QString copy = text;
   copy.replace(QChar(0xFFFD), QLatin1Char('?'));
-  const QByteArray utf8 = copy.toUtf8();
-  return cp932::FromUtf8({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+  return cp932::FromUtf8(BytesOf(copy.toUtf8()));
 }
 
 std::string ToCp932Lossy(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return cp932::FromUtf8Lossy({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+  return cp932::FromUtf8Lossy(BytesOf(text.toUtf8()));
 }
 
 QFont DialogFont(std::string_view family, int pointSize) {

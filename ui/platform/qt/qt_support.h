@@ -2,10 +2,12 @@
 // Qt-side helpers of the platform: CP932 text to and from QString, the dialog font and its
 // units, icons.
 
+#include <QByteArray>
 #include <QFont>
 #include <QIcon>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,11 @@
 struct IconResource;
 
 namespace platform_detail {
+
+// The bytes of a QByteArray, without a copy; valid while it lives unchanged.
+inline std::string_view BytesOf(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
 
 QString FromCp932(std::string_view text);
 QString FromUtf8(std::string_view text);
