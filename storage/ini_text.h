@@ -1,6 +1,7 @@
 #pragma once
-// Lexical rules of INI text shared by the reader and the writer: blanks, quotes, names compared
-// without ASCII letter case, and the blanks of the Windows profile functions. Every function is safe on any bytes.
+// Lexical rules of INI text shared by the reader and the writer: blanks (those of the Windows
+// profile functions), quotes, and names compared without ASCII letter case. Every function is
+// safe on any bytes.
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "cp932/codec.h"
 #include "ui/character_sheet_dlg.h"
-#include "ui/resources/resources.h"
 #include "ui/file_error_message.h"
+#include "ui/resources/resources.h"
 
 CCharacterApp::CCharacterApp() { AfxSetResources(&ProgramResources()); }
 
