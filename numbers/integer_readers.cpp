@@ -29,16 +29,18 @@ bool TakeDigit(std::string_view& text, int* digit) {
   return TakeFullwidth(text, 0x90, 0x99, digit);
 }
 
+// One optional '+' or '-' at `at`, stepped over; true for '-'.
+bool TakeAsciiSign(std::string_view text, std::size_t& at) {
+  if (at >= text.size() || (text[at] != '+' && text[at] != '-')) return false;
+  return text[at++] == '-';
+}
+
 }  // namespace
 
 int ReadLeadingIntSaturating(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && IsCSpace(static_cast<unsigned char>(text[at]))) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  const bool negative = TakeAsciiSign(text, at);
   long long value = 0;
   const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
   for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
@@ -52,11 +54,7 @@ int ReadLeadingIntSaturating(std::string_view text) {
 
 int ReadLeadingIntWrapping(std::string_view text) {
   std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  const bool negative = TakeAsciiSign(text, at);
   std::uint32_t value = 0;  // unsigned arithmetic wraps without undefined behaviour
   while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
     value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
