@@ -1,10 +1,13 @@
 // The sheet's windows on the screen: the success-roll and combat windows are the sheet's own
-// and open beside it, the sheet opens wholly on the screen, and a modal run keeps only the
-// sheet from input.
+// and open beside it, the equipment window opens over the sheet and clear of them, the sheet
+// opens wholly on the screen, and a modal run keeps only the sheet from input.
 
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
@@ -89,6 +92,65 @@ TEST_F(SheetWindowsTest, TheRollAndCombatWindowsOpenBesideTheSheetWhereverItStan
     Click(Child(roll, IDCANCEL));
     Click(Child(combat, IDCANCEL));
     ProcessEvents();
+  }
+}
+
+// Whether a frame of this size fits anywhere on the screen clear of the windows.
+bool RoomBeside(const QRect& screen, QSize size, const std::vector<QRect>& windows) {
+  for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += 4) {
+    for (int y = screen.top(); y + size.height() <= screen.bottom() + 1; y += 4) {
+      const QRect r(QPoint(x, y), size);
+      if (std::none_of(windows.begin(), windows.end(),
+                       [&](const QRect& w) { return w.intersects(r); })) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The equipment window opens over the sheet, at the corner of its client area where nothing
+// else is open, on the screen and clear of the roll windows, which stay where they are.
+TEST_F(SheetWindowsTest, TheEquipmentWindowOpensOverTheSheetClearOfTheRollWindows) {
+  QWidget* sheetWindow = Window(sheet);
+  const QRect screen = sheetWindow->screen()->availableGeometry();
+  for (const bool withRollWindows : {false, true}) {
+    SCOPED_TRACE(withRollWindows ? "beside the roll windows" : "alone");
+    std::vector<QWidget*> rollWindows;
+    if (withRollWindows) {
+      rollWindows = {OpenFromSheet(sheet, sheet_controls::kRoll, kRollTitle),
+                     OpenFromSheet(sheet, sheet_controls::kCombat, kCombatTitle)};
+      for (QWidget* w : rollWindows) ASSERT_NE(w, nullptr);
+    }
+    std::vector<QRect> before;
+    for (QWidget* w : rollWindows) before.push_back(w->frameGeometry());
+    Activate(sheet);
+    bool ran = false;
+    WhenModalRuns([&] {
+      QWidget* equipment = ModalWindow();
+      ASSERT_NE(equipment, nullptr);
+      ran = true;
+      const QRect frame = equipment->frameGeometry();
+      const QRect sheetFrame = sheetWindow->frameGeometry();
+      if (frame.width() <= screen.width() && frame.height() <= screen.height()) {
+        EXPECT_TRUE(screen.contains(frame));
+      }
+      if (rollWindows.empty()) {
+        EXPECT_TRUE(frame.intersects(sheetFrame));
+        const QPoint corner = sheetWindow->geometry().topLeft();
+        if (screen.contains(QRect(corner, frame.size()))) {
+          EXPECT_EQ(frame.topLeft(), corner);
+        }
+      } else if (RoomBeside(screen, frame.size(), before)) {
+        for (const QRect& w : before) EXPECT_FALSE(frame.intersects(w));
+      }
+      for (std::size_t i = 0; i < rollWindows.size(); ++i) {
+        EXPECT_EQ(rollWindows[i]->frameGeometry(), before[i]);
+      }
+      Click(Child(equipment, IDCANCEL));
+    });
+    Click(Control(sheet, sheet_controls::kEquipment));
+    EXPECT_TRUE(ran);
   }
 }
 

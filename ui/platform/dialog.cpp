@@ -48,25 +48,55 @@ QWidget* DefaultOwner(const CDialog& self, bool modal) {
 
 placement::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-// An owned window opens beside its owner, clear of the owner's other windows where the screen
-// has room. Its frame will match the owner's, the one frame known before the window is mapped.
-void PlaceBesideOwner(DialogWindow& window) {
-  QWidget* owner = window.parentWidget();
-  if (owner == nullptr || !owner->isVisible() || owner->screen() == nullptr) return;
-  constexpr int kGap = 8;
-  const QRect ownerFrame = owner->frameGeometry();
-  const QSize frameSize = window.size() + (ownerFrame.size() - owner->size());
+constexpr int kGap = 8;  // between an owned window and the other windows of its owner
+
+// The frames of the owner's other windows on the screen, which a new window should not cover.
+std::vector<placement::Rect> OtherOwnedFrames(const QWidget& owner, const QWidget& window) {
   std::vector<placement::Rect> others;
   for (QWidget* other : QApplication::topLevelWidgets()) {
-    if (other != owner && other != &window && other->isVisible() && !other->isMinimized() &&
-        other->parentWidget() == owner && dynamic_cast<DialogWindow*>(other) != nullptr) {
+    if (other != &owner && other != &window && other->isVisible() && !other->isMinimized() &&
+        other->parentWidget() == &owner && dynamic_cast<DialogWindow*>(other) != nullptr) {
       others.push_back(ToRect(other->frameGeometry()));
     }
   }
-  const placement::Rect frame =
-      placement::PlaceBeside(ToRect(ownerFrame), frameSize.width(), frameSize.height(), others,
-                             ToRect(owner->screen()->availableGeometry()), kGap);
+  return others;
+}
+
+// The owner of a window about to open, when it is on the screen to be placed by.
+QWidget* VisibleOwner(const DialogWindow& window) {
+  QWidget* owner = window.parentWidget();
+  return owner != nullptr && owner->isVisible() && owner->screen() != nullptr ? owner : nullptr;
+}
+
+// The frame a window will have: the owner's, the one frame known before the window is mapped.
+QSize FrameSizeOf(const DialogWindow& window, const QWidget& owner) {
+  return window.size() + (owner.frameGeometry().size() - owner.size());
+}
+
+// An owned modeless window opens beside its owner, clear of the owner's other windows where
+// the screen has room.
+void PlaceBesideOwner(DialogWindow& window) {
+  QWidget* owner = VisibleOwner(window);
+  if (owner == nullptr) return;
+  const QSize frameSize = FrameSizeOf(window, *owner);
+  const placement::Rect frame = placement::PlaceBeside(
+      ToRect(owner->frameGeometry()), frameSize.width(), frameSize.height(),
+      OtherOwnedFrames(*owner, window), ToRect(owner->screen()->availableGeometry()), kGap);
   window.move(frame.x, frame.y);  // a window's position is that of its frame
+}
+
+// A modal run's window opens over its owner, at the corner of the owner's client area as a
+// template at 0,0 does, moved clear of the owner's modeless windows, which stay usable.
+void PlaceOverOwner(DialogWindow& window) {
+  QWidget* owner = VisibleOwner(window);
+  if (owner == nullptr) return;
+  const QSize frameSize = FrameSizeOf(window, *owner);
+  const QPoint origin = owner->geometry().topLeft();
+  const placement::Rect frame =
+      placement::PlaceOver(ToRect(owner->frameGeometry()), {origin.x(), origin.y()},
+                           frameSize.width(), frameSize.height(), OtherOwnedFrames(*owner, window),
+                           ToRect(owner->screen()->availableGeometry()), kGap);
+  window.move(frame.x, frame.y);
 }
 
 // A window of its own (the main window) opens at the top-left corner of the screen's available
@@ -158,7 +188,11 @@ int CDialog::DoModal() {
   if (!HasWindow()) return -1;
   const bool focusFirst = OnInitDialog();
   if (!state_->ended && HasWindow()) {
-    if (state_->window->parentWidget() == nullptr) PlaceOnScreen(*state_->window);
+    if (state_->window->parentWidget() == nullptr) {
+      PlaceOnScreen(*state_->window);
+    } else {
+      PlaceOverOwner(*state_->window);
+    }
     ShowAndFocus(*state_->window, focusFirst);
     const platform_detail::OwnerBlock block(state_->window->parentWidget(), state_->window);
     QEventLoop loop;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace placement {
@@ -45,6 +46,21 @@ std::vector<int> Offsets(int preferred, int ownerFar, int screenNear, int screen
   return offsets;
 }
 
+// Of the places tried, each moved onto the screen, the first of those that hide the least.
+Rect LeastCovered(std::span<const Rect> candidates, const Rect& screen,
+                  const std::function<std::int64_t(const Rect&)>& covered) {
+  Rect best = MoveOntoScreen(candidates.front(), screen);
+  std::int64_t bestArea = covered(best);
+  for (const Rect& r : candidates) {
+    const Rect moved = MoveOntoScreen(r, screen);
+    if (const std::int64_t area = covered(moved); area < bestArea) {
+      best = moved;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 Rect PlaceBeside(const Rect& owner, int width, int height, std::span<const Rect> others,
@@ -71,16 +87,55 @@ Rect PlaceBeside(const Rect& owner, int width, int height, std::span<const Rect>
     if (screen.Contains(r) && covered(r) == 0) return r;
   }
   // No room: the place on the screen, of those tried, that hides the least.
-  Rect best = MoveOntoScreen(candidates.front(), screen);
-  std::int64_t bestArea = covered(best);
-  for (const Rect& r : candidates) {
-    const Rect moved = MoveOntoScreen(r, screen);
-    if (const std::int64_t area = covered(moved); area < bestArea) {
-      best = moved;
-      bestArea = area;
+  return LeastCovered(candidates, screen, covered);
+}
+
+namespace {
+
+Rect Inflated(const Rect& r, int by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+std::int64_t DistanceSquared(const Rect& r, Point p) {
+  const std::int64_t dx = r.x - p.x;
+  const std::int64_t dy = r.y - p.y;
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+Rect PlaceOver(const Rect& owner, Point origin, int width, int height, std::span<const Rect> others,
+               const Rect& screen, int gap) {
+  std::vector<int> xs =
+      Offsets(origin.x, owner.Right(), screen.x, screen.Right(), width, others, false, gap);
+  std::vector<int> ys =
+      Offsets(origin.y, owner.Bottom(), screen.y, screen.Bottom(), height, others, true, gap);
+  xs.push_back(owner.x);
+  ys.push_back(owner.y);
+  std::vector<Rect> candidates;
+  for (const int y : ys) {
+    for (const int x : xs) candidates.push_back({x, y, width, height});
+  }
+  // Nearest to the origin first; the origin itself, where it serves, before all.
+  std::stable_sort(candidates.begin(), candidates.end(), [origin](const Rect& a, const Rect& b) {
+    return DistanceSquared(a, origin) < DistanceSquared(b, origin);
+  });
+
+  const auto clear = [&](const Rect& r) {
+    return std::none_of(others.begin(), others.end(),
+                        [&](const Rect& o) { return r.Intersects(Inflated(o, gap)); });
+  };
+  for (const bool overOwner : {true, false}) {
+    for (const Rect& r : candidates) {
+      if (screen.Contains(r) && clear(r) && (!overOwner || r.Intersects(owner))) return r;
     }
   }
-  return best;
+  // No room: the place on the screen, of those tried, that hides the least of the others.
+  return LeastCovered(candidates, screen, [others](const Rect& r) {
+    std::int64_t area = 0;
+    for (const Rect& o : others) area += Overlap(r, o);
+    return area;
+  });
 }
 
 }  // namespace placement

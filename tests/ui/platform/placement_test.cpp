@@ -1,4 +1,5 @@
-// Where a window opens beside its owner: a table of owners, screens and windows already there.
+// Where a window opens, beside its owner or over it: tables of owners, screens and windows
+// already there.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,124 @@ TEST(Placement, AnyOwnerPositionKeepsTheWindowsOnTheScreenAndApart) {
         EXPECT_EQ(Overlap(roll, owner), 0);
         EXPECT_EQ(Overlap(combat, owner), 0);
         EXPECT_EQ(Overlap(combat, roll), 0);
+      }
+    }
+  }
+}
+
+// A dialog over its owner, with the owner's client-area corner at 4,24 from its frame's.
+TEST(Placement, OverTheOwnerClearOfItsOtherWindows) {
+  struct Case {
+    const char* name;
+    Rect owner;
+    int width, height;
+    std::vector<Rect> others;
+    Rect screen;
+    Rect expected;
+  };
+  const Rect roll = {308, 0, 290, 150};      // beside the owner at 0,0, level with its top
+  const Rect combat = {308, 158, 260, 260};  // below the first
+  const Case cases[] = {
+      {"alone: at the corner of the owner's client area",
+       {0, 0, 300, 320},
+       430,
+       230,
+       {},
+       kScreen,
+       {4, 24, 430, 230}},
+      {"wider than the room to the screen's edge: moved in, still over the owner",
+       {700, 100, 300, 320},
+       430,
+       230,
+       {},
+       kScreen,
+       {594, 124, 430, 230}},
+      {"below the bottom edge: raised onto the screen",
+       {0, 600, 300, 160},
+       430,
+       230,
+       {},
+       kScreen,
+       {4, 538, 430, 230}},
+      {"a window beside the owner: below it, still over the owner",
+       {0, 0, 300, 320},
+       430,
+       230,
+       {roll},
+       kScreen,
+       {4, 158, 430, 230}},
+      {"two windows beside the owner, no place over it clears them: below them",
+       {0, 0, 300, 320},
+       430,
+       230,
+       {roll, combat},
+       kScreen,
+       {4, 426, 430, 230}},
+      {"a window on the owner's left, the screen's edge on its right",
+       {724, 0, 300, 320},
+       430,
+       230,
+       {{426, 0, 290, 150}},
+       kScreen,
+       {594, 158, 430, 230}},
+      {"no room anywhere: the place that covers the least of the others",
+       {0, 0, 290, 310},
+       430,
+       300,
+       {{232, 264, 280, 120}},
+       kSmallScreen,
+       {0, 0, 430, 300}},
+      {"larger than the screen: its title bar stays on it",
+       {0, 0, 290, 310},
+       600,
+       500,
+       {},
+       kSmallScreen,
+       {0, 0, 600, 500}},
+      {"another screen's coordinates",
+       {1124, 50, 300, 320},
+       430,
+       230,
+       {},
+       {1024, 0, 1280, 1024},
+       {1128, 74, 430, 230}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect placed = placement::PlaceOver(c.owner, {c.owner.x + 4, c.owner.y + 24}, c.width,
+                                             c.height, c.others, c.screen, kGap);
+    EXPECT_EQ(placed, c.expected) << placed.x << "," << placed.y;
+  }
+}
+
+// Wherever the owner stands with its two windows beside it, the dialog over it lies on the
+// screen and covers neither window wherever any place on the screen would clear them both.
+TEST(Placement, TheDialogOverTheOwnerClearsItsWindowsWhereverThereIsRoom) {
+  const int width = 430;
+  const int height = 230;
+  for (const Rect& screen : {Rect{0, 0, 1600, 1200}, Rect{0, 0, 800, 600}, kScreen}) {
+    for (int x = -100; x <= screen.Right() - 200; x += 50) {
+      for (int y = 0; y <= screen.Bottom() - 300; y += 50) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen.width << "x" << screen.height
+                                        << ", owner at " << x << "," << y);
+        const Rect owner = {x, y, 290, 310};
+        std::vector<Rect> windows = {placement::PlaceBeside(owner, 280, 120, {}, screen, kGap)};
+        windows.push_back(placement::PlaceBeside(owner, 250, 230, windows, screen, kGap));
+        const Rect placed =
+            placement::PlaceOver(owner, {x + 4, y + 24}, width, height, windows, screen, kGap);
+        ASSERT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
+        const auto clears = [&](const Rect& r) {
+          return Overlap(r, windows[0]) == 0 && Overlap(r, windows[1]) == 0;
+        };
+        bool room = false;
+        for (int px = screen.x; !room && px + width <= screen.Right(); px += 8) {
+          for (int py = screen.y; !room && py + height <= screen.Bottom(); py += 8) {
+            room = clears({px, py, width, height});
+          }
+        }
+        if (room) {
+          EXPECT_TRUE(clears(placed)) << placed.x << "," << placed.y;
+        }
       }
     }
   }
