@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
@@ -25,6 +26,9 @@ constexpr const char* kCombatTitle = "武器戦闘";
 
 TEST_F(SheetWindowsTest, TheRollAndCombatWindowsAreOwnedByTheSheet) {
   QWidget* sheetWindow = Window(sheet);
+  // The main window has its own task-bar entry and is modal for no one.
+  EXPECT_FALSE(platform_testing::WindowManagerStatesOf(sheetWindow).skipTaskbar);
+  EXPECT_FALSE(platform_testing::WindowManagerStatesOf(sheetWindow).modal);
   for (const auto& [button, title] : {std::pair{sheet_controls::kRoll, kRollTitle},
                                       std::pair{sheet_controls::kCombat, kCombatTitle}}) {
     SCOPED_TRACE(title);
@@ -35,6 +39,10 @@ TEST_F(SheetWindowsTest, TheRollAndCombatWindowsAreOwnedByTheSheet) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->transientParent(), sheetWindow->windowHandle());
     EXPECT_EQ(window->windowType(), Qt::Dialog);
+
+    // No task-bar entry under any window manager, and no claim on the sheet's input.
+    EXPECT_TRUE(platform_testing::WindowManagerStatesOf(window).skipTaskbar);
+    EXPECT_FALSE(platform_testing::WindowManagerStatesOf(window).modal);
 
     // Pressing the button again neither opens another window nor brings this one forward.
     Activate(sheet);
@@ -165,6 +173,11 @@ TEST_F(SheetWindowsTest, AModalRunKeepsTheSheetButNotItsOtherWindowsFromInput) {
     QWidget* equipment = ModalWindow();
     ASSERT_NE(equipment, nullptr);
     EXPECT_EQ(equipment->parentWidget(), Window(sheet));
+    // Modal for the sheet in the window manager's eyes, without Qt's window modality, which
+    // would block the success-roll window too.
+    EXPECT_EQ(equipment->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(platform_testing::WindowManagerStatesOf(equipment).modal);
+    EXPECT_TRUE(platform_testing::WindowManagerStatesOf(equipment).skipTaskbar);
     ran = true;
     Window(sheet)->close();  // no quit question: a message box here would fail the test
     EXPECT_TRUE(Window(sheet)->isVisible());

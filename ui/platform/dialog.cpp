@@ -192,6 +192,7 @@ int CDialog::DoModal() {
       PlaceOnScreen(*state_->window);
     } else {
       PlaceOverOwner(*state_->window);
+      state_->window->SetModalRun();
     }
     ShowAndFocus(*state_->window, focusFirst);
     const platform_detail::OwnerBlock block(state_->window->parentWidget(), state_->window);

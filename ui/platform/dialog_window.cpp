@@ -77,6 +77,7 @@ QEvent::Type DialogWindow::MessageEventType() {
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* parent)
     : QDialog(parent, FlagsOf(t)), dialog_(dialog) {
+  windowManagerStates_.skipTaskbar = parent != nullptr;
   setObjectName(QString::number(t.id));
   setWindowTitle(FromUtf8(t.caption));
   setFont(DialogFont(t.fontFamily, t.fontPointSize));
@@ -270,6 +271,9 @@ void DialogWindow::PopUpMenu(const QPoint& at) {
 }
 
 bool DialogWindow::event(QEvent* event) {
+  // Sent as the window is about to be mapped (and again once restored), so the states are
+  // there when the window manager takes the window in.
+  if (event->type() == QEvent::Show) AddWindowManagerStates(*this, windowManagerStates_);
   if (event->type() == MessageEventType()) {
     const auto* message = static_cast<const MessageEvent*>(event);
     if (!closing_) {

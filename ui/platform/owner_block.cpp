@@ -55,18 +55,19 @@ bool OwnerBlock::eventFilter(QObject* watched, QEvent* event) {
   if (owner_ == nullptr || (!IsInput(type) && type != QEvent::WindowActivate)) return false;
   QWidget* target = TargetOf(watched);
   if (target == nullptr || target->window() != owner_) return false;
-  if (type == QEvent::WindowActivate) {
-    // As a click on a disabled owner brings its modal window forward.
-    if (modal_ != nullptr && modal_->isVisible()) {
-      QTimer::singleShot(0, modal_, [modal = modal_] {
-        if (modal != nullptr && modal->isVisible()) {
-          modal->raise();
-          modal->activateWindow();
-        }
-      });
-    }
-    return false;
+  // As activating or clicking a disabled owner brings its modal window forward, restored if
+  // it was minimised: a window manager may let the modal window be minimised alone, and a
+  // click on the owner is then the way back to it.
+  if ((type == QEvent::WindowActivate || type == QEvent::MouseButtonPress) && modal_ != nullptr &&
+      modal_->isVisible()) {
+    QTimer::singleShot(0, modal_, [modal = modal_] {
+      if (modal == nullptr || !modal->isVisible()) return;
+      if (modal->isMinimized()) modal->showNormal();
+      modal->raise();
+      modal->activateWindow();
+    });
   }
+  if (type == QEvent::WindowActivate) return false;
   event->ignore();  // a close box asks nothing while the owner is disabled
   return true;
 }

@@ -37,6 +37,12 @@ void ForceEnd(QWidget* window) {
   }
 }
 
+platform_detail::WindowManagerStates WindowManagerStatesOf(const QWidget* window) {
+  const auto* dialogWindow = dynamic_cast<const platform_detail::DialogWindow*>(window);
+  return dialogWindow ? dialogWindow->WindowManagerStatesAsked()
+                      : platform_detail::WindowManagerStates{};
+}
+
 void SetUpApplication() { platform_detail::SetUpApplication(); }
 
 }  // namespace platform_testing

@@ -1,6 +1,6 @@
 // The block on a modal run's owner, on plain widgets: the owner and its children take no input
-// (the wheel and the close box included) while it stands, other windows do, and activating the
-// owner brings the modal window forward.
+// (the wheel and the close box included) while it stands, other windows do, and activating or
+// clicking the owner brings the modal window forward, restored if it was minimised.
 
 #include <gtest/gtest.h>
 
@@ -100,16 +100,30 @@ TEST_F(OwnerBlockTest, TheOwnerAndItsChildrenTakeNoInputWhileItStands) {
   }
 }
 
-TEST_F(OwnerBlockTest, ActivatingTheOwnerBringsTheModalWindowForward) {
-  QWidget owner;
-  QWidget modal;
-  owner.show();
-  modal.show();
-  const platform_detail::OwnerBlock block(&owner, &modal);
-  Activate(&modal);
-  owner.activateWindow();
-  QApplication::setActiveWindow(&owner);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &modal; }));
+// Activating the owner, or a click on it, brings the modal window forward, restored if it was
+// minimised alone (as some window managers let a player do).
+TEST_F(OwnerBlockTest, ActivatingOrClickingTheOwnerBringsTheModalWindowForward) {
+  for (const bool minimised : {false, true}) {
+    for (const bool click : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (minimised ? "minimised, " : "") << (click ? "a click" : "activated"));
+      QWidget owner;
+      QWidget modal;
+      owner.show();
+      modal.show();
+      const platform_detail::OwnerBlock block(&owner, &modal);
+      Activate(&modal);
+      if (minimised) {
+        modal.showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modal.isMinimized(); }));
+      }
+      owner.activateWindow();
+      QApplication::setActiveWindow(&owner);
+      if (click) SendInput(&owner, QEvent::MouseButtonPress);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !modal.isMinimized(); }));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &modal; }));
+    }
+  }
 }
 
 }  // namespace

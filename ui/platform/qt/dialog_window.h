@@ -11,6 +11,7 @@
 
 #include "ui/platform/dialog.h"
 #include "ui/platform/qt/qt_support.h"
+#include "ui/platform/qt/window_manager_states.h"
 #include "ui/platform/resources.h"
 
 class QMenu;
@@ -46,6 +47,11 @@ class DialogWindow final : public QDialog {
   CDialog& Dialog() { return dialog_; }
   bool RunEnded() const { return dialog_.RunEnded(); }
 
+  // The window of a modal run: modal for its owner in the window manager's eyes. An owned
+  // window has no task-bar entry of its own.
+  void SetModalRun() { windowManagerStates_.modal = true; }
+  WindowManagerStates WindowManagerStatesAsked() const { return windowManagerStates_; }
+
   // No notification reaches the dialog once the window is going away.
   void SetClosing() { closing_ = true; }
   bool Closing() const { return closing_; }
@@ -76,6 +82,7 @@ class DialogWindow final : public QDialog {
   std::map<int, QWidget*> controls_;
   std::vector<QWidget*> tabStops_;
   std::unique_ptr<SystemMenu> menu_;
+  WindowManagerStates windowManagerStates_;
   bool closing_ = false;
 };
 

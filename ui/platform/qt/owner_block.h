@@ -1,8 +1,9 @@
 #pragma once
 // While a modal run goes, its owner window takes no input, as a disabled owner window does:
-// clicks, keys, the wheel, its menu and its close box do nothing, and activating it activates
-// the modal window instead. The owner's own windows (the modeless ones) stay usable, which
-// Qt's window modality would block along with the owner.
+// clicks, keys, the wheel, its menu and its close box do nothing, and activating or clicking
+// it brings the modal window forward (restored, if it was minimised) instead. The owner's own
+// windows (the modeless ones) stay usable, which Qt's window modality would block along with the
+// owner.
 
 #include <QObject>
 #include <QPointer>

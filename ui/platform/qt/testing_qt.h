@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "ui/platform/qt/window_manager_states.h"
+
 class CDialog;
 
 namespace platform_testing {
@@ -20,6 +22,9 @@ bool RunEnded(QWidget* window);
 // Ends the modal run of a window a failed test left open: a dialog's run ends with IDCANCEL,
 // Qt's own dialogs are rejected.
 void ForceEnd(QWidget* window);
+// The states the platform tells the window manager of a window of ours beyond Qt's (nothing
+// for any other window).
+platform_detail::WindowManagerStates WindowManagerStatesOf(const QWidget* window);
 // The font substitutes, Japanese texts and identity the program sets up at start.
 void SetUpApplication();
 
