@@ -1,5 +1,6 @@
-# Sourced by the scripts that drive the program's windows: a private Xvfb display with openbox,
-# torn down on exit, and the xdotool helpers they share.
+# Sourced by the scripts that drive the program's windows: a private Xvfb display with a window
+# manager (openbox unless asked for another), torn down on exit, and the xdotool helpers they
+# share.
 #
 #   source scripts/x-session.sh; start_x_session; "$program" & track $!; sheet=$(window '…')
 
@@ -18,15 +19,19 @@ stop_x_session() {
 }
 
 # start_x_session [--no-window-manager]
-# Starts Xvfb and openbox on a display of their own (Xvfb picks a free one and reports it, so no
-# other session's display is ever taken), with a home of their own and no desktop session of
-# the caller reaching in, and waits until the window manager has taken over the screen.
+# Starts Xvfb and a window manager on a display of their own (Xvfb picks a free one and reports
+# it, so no other session's display is ever taken), with a home of their own and no desktop
+# session of the caller reaching in, and waits until the window manager has taken over the
+# screen. X_SESSION_SCREEN sets the screen's size (1024x768); X_SESSION_WINDOW_MANAGER the
+# window manager: openbox (the default), mutter, kwin_x11, xfwm4 (with xfce4-panel), icewm (with
+# its task bar) or fluxbox (with its toolbar). All but openbox get a session bus of their own.
 start_x_session() {
+  local wm=${X_SESSION_WINDOW_MANAGER:-openbox}
   x_session_dir=$(mktemp -d)
   chmod 700 "$x_session_dir"
   trap stop_x_session EXIT
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$x_session_dir/display" \
-    >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1024x768}x24" -nolisten tcp \
+    3>"$x_session_dir/display" >/dev/null 2>&1 &
   track $!
   for _ in $(seq 200); do
     [ "$(wc -l <"$x_session_dir/display")" -ge 1 ] && break
@@ -34,18 +39,52 @@ start_x_session() {
   done
   [ -s "$x_session_dir/display" ] || { echo "x-session: Xvfb did not start" >&2; return 1; }
   unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_IM_MODULE XMODIFIERS WAYLAND_DISPLAY \
-    XDG_CURRENT_DESKTOP SESSION_MANAGER XAUTHORITY
+    XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION SESSION_MANAGER XAUTHORITY
   export DISPLAY=:$(head -n 1 "$x_session_dir/display") HOME=$x_session_dir \
-    XDG_RUNTIME_DIR=$x_session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$x_session_dir/no-bus
+    XDG_RUNTIME_DIR=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/.config \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$x_session_dir/no-bus
   [ "${1:-}" = --no-window-manager ] && return 0
-  openbox >/dev/null 2>&1 &
+  if [ "$wm" != openbox ]; then
+    dbus-daemon --session --nofork --print-address=3 3>"$x_session_dir/bus" >/dev/null 2>&1 &
+    track $!
+    for _ in $(seq 100); do
+      [ "$(wc -l <"$x_session_dir/bus")" -ge 1 ] && break
+      sleep 0.05
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x_session_dir/bus")
+  fi
+  case $wm in
+    openbox | icewm | fluxbox) "$wm" >"$x_session_dir/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable >"$x_session_dir/wm.log" 2>&1 & ;;
+    kwin_x11) QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$x_session_dir/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --replace --sm-client-disable >"$x_session_dir/wm.log" 2>&1 & ;;
+    *) echo "x-session: no window manager '$wm'" >&2; return 1 ;;
+  esac
   track $!
   for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done
-  echo "x-session: openbox did not start" >&2
-  return 1
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "x-session: $wm did not start" >&2; return 1; }
+  if [ "$wm" = xfwm4 ]; then
+    # The panel's default layout, as a new Xfce user gets it, without its first-start question.
+    mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    cp /etc/xdg/xfce4/panel/default.xml \
+      "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml"
+    xfce4-panel >"$x_session_dir/panel.log" 2>&1 &
+    track $!
+  fi
+  # A task bar takes its part of the screen before the program asks for the available area.
+  if [ "$wm" = xfwm4 ] || [ "$wm" = icewm ] || [ "$wm" = fluxbox ]; then
+    local size=${X_SESSION_SCREEN:-1024x768}
+    for _ in $(seq 100); do
+      xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' &&
+        ! xprop -root _NET_WORKAREA | grep -q " = 0, 0, ${size%x*}, ${size#*x}\(,\|$\)" && break
+      sleep 0.1
+    done
+  fi
+  return 0
 }
 
 # The id of the visible window with exactly this title, waiting up to 10 seconds for it.
