@@ -53,6 +53,11 @@ start_x_session() {
     done
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x_session_dir/bus")
   fi
+  if [ "$wm" = fluxbox ]; then
+    # No wallpaper: Debian's style asks for one that no program here can set, and says so.
+    mkdir -p "$HOME/.fluxbox"
+    echo 'background: none' >"$HOME/.fluxbox/overlay"
+  fi
   case $wm in
     openbox | icewm | fluxbox) "$wm" >"$x_session_dir/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace --sm-disable >"$x_session_dir/wm.log" 2>&1 & ;;

@@ -103,6 +103,20 @@ TEST_F(SheetWindowsTest, TheRollAndCombatWindowsOpenBesideTheSheetWhereverItStan
   }
 }
 
+// A fixed frame cannot be maximised: a window manager that maximises one all the same has it
+// back at its size and place.
+TEST_F(SheetWindowsTest, NoWindowStaysMaximised) {
+  QWidget* roll = OpenFromSheet(sheet, sheet_controls::kRoll, kRollTitle);
+  ASSERT_NE(roll, nullptr);
+  for (QWidget* window : {Window(sheet), roll}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    const QRect before = window->geometry();
+    window->setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() == Qt::WindowNoState; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }));
+  }
+}
+
 // Whether a frame of this size fits anywhere on the screen clear of the windows.
 bool RoomBeside(const QRect& screen, QSize size, const std::vector<QRect>& windows) {
   for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += 4) {

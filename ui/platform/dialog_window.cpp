@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +28,7 @@ namespace platform_detail {
 namespace {
 
 constexpr int kIconSize = 32;  // pixels
+constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 Qt::Alignment AlignmentOf(unsigned style, Qt::Alignment horizontalDefault) {
   Qt::Alignment horizontal = horizontalDefault;
@@ -324,6 +326,17 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   // The close box and Alt+F4 give the cancel command; the dialog decides whether it goes.
   event->ignore();
   if (!closing_) dialog_.Command(IDCANCEL);
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+  // A fixed frame cannot be maximised: a window manager that maximises it all the same (on a
+  // key, or asked through EWMH) has it back at its size and place at once.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & kEnlarged)) {
+    QTimer::singleShot(0, this, [this] {
+      if (windowState() & kEnlarged) setWindowState(windowState() & ~kEnlarged);
+    });
+  }
+  QDialog::changeEvent(event);
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
