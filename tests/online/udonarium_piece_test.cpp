@@ -5,12 +5,11 @@
 #include "online/udonarium_piece.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
+#include <zip.h>  // ZIP_CM_DEFLATE
 
 #include <climits>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
@@ -22,6 +21,7 @@
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
 #include "test_characters.h"
+#include "zip_entries.h"
 
 using namespace cp932::literals;
 using nlohmann::json;
@@ -29,50 +29,11 @@ using online_test::TestCharacter;
 
 namespace {
 
-struct Entry {
-  std::string name;
-  std::string content;
-  zip_uint16_t compression = 0;
-};
-
-// Every entry of a zip held in memory, read with libzip as an unzip program would.
-std::vector<Entry> ReadZip(const std::string& bytes) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  EXPECT_NE(source, nullptr);
-  if (!source) return {};
-  zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-  EXPECT_NE(zip, nullptr) << zip_error_strerror(&error);
-  zip_error_fini(&error);
-  if (!zip) {
-    zip_source_free(source);
-    return {};
-  }
-  std::vector<Entry> entries;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-    const auto index = static_cast<zip_uint64_t>(i);
-    zip_stat_t stat;
-    EXPECT_EQ(zip_stat_index(zip, index, 0, &stat), 0);
-    Entry entry{stat.name, std::string(stat.size, '\0'), stat.comp_method};
-    zip_file_t* file = zip_fopen_index(zip, index, 0);
-    EXPECT_NE(file, nullptr);
-    if (file) {
-      EXPECT_EQ(zip_fread(file, entry.content.data(), stat.size),
-                static_cast<zip_int64_t>(stat.size));
-      zip_fclose(file);
-    }
-    entries.push_back(std::move(entry));
-  }
-  zip_discard(zip);
-  return entries;
-}
-
 std::string PieceXmlOf(const CCharacter& c) {
   std::string bytes;
   const std::error_code error = UdonariumPieceZip(c, bytes);
   EXPECT_FALSE(error) << error.message();
-  const std::vector<Entry> entries = ReadZip(bytes);
+  const std::vector<online_test::ZipEntry> entries = online_test::ZipEntries(bytes);
   EXPECT_EQ(entries.size(), 1u);
   if (entries.size() != 1) return {};
   EXPECT_EQ(entries[0].name, "data.xml");
