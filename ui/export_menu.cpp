@@ -1,4 +1,6 @@
-#include "ui/online_room_menu.h"
+#include "ui/export_menu.h"
+
+#include <string_view>
 
 #include "cp932/literal.h"
 #include "online/ccfolia_piece.h"
@@ -10,25 +12,43 @@
 using namespace cp932::literals;
 
 namespace {
-// The four lowest bits of a window-menu command are the system's.
-constexpr unsigned CommandOf(unsigned id) { return id & 0xFFF0; }
+
+void CopyCcfoliaPiece(const CDialog& owner, const CCharacter& character) {
+  CopyUnicodeTextToClipboard(&owner, CcfoliaPiece(character));
+}
+
+void CopyChatPalette(const CDialog& owner, const CCharacter& character) {
+  CopyUnicodeTextToClipboard(&owner, ChatPalette(character));
+}
+
+struct ExportItem {
+  unsigned command;
+  std::string_view text;  // CP932, '&' before the mnemonic
+  void (*run)(const CDialog& owner, const CCharacter& character);
+};
+
+// In the order of the menu.
+constexpr ExportItem kItems[] = {
+    {IDM_COPY_CCFOLIA_PIECE, "ココフォリア用にコピー(&F)"_sj, &CopyCcfoliaPiece},
+    {IDM_COPY_CHAT_PALETTE, "チャットパレットをコピー(&P)"_sj, &CopyChatPalette},
+};
+
+const ExportItem* ItemOf(unsigned command) {
+  for (const ExportItem& item : kItems) {
+    if (item.command == SystemCommandOf(command)) return &item;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void AppendOnlineRoomItems(CMenu& menu) {
+void AppendExportItems(CMenu& menu) {
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, IDM_COPY_CCFOLIA_PIECE, "ココフォリア用にコピー(&F)"_sj);
-  menu.AppendMenu(MF_STRING, IDM_COPY_CHAT_PALETTE, "チャットパレットをコピー(&P)"_sj);
+  for (const ExportItem& item : kItems) menu.AppendMenu(MF_STRING, item.command, item.text);
 }
 
-bool IsOnlineRoomCommand(unsigned command) {
-  return CommandOf(command) == IDM_COPY_CCFOLIA_PIECE ||
-         CommandOf(command) == IDM_COPY_CHAT_PALETTE;
-}
+bool IsExportCommand(unsigned command) { return ItemOf(command) != nullptr; }
 
-void RunOnlineRoomCommand(unsigned command, const CDialog& owner, const CCharacter& character) {
-  if (CommandOf(command) == IDM_COPY_CCFOLIA_PIECE) {
-    CopyUnicodeTextToClipboard(&owner, CcfoliaPiece(character));
-  } else if (CommandOf(command) == IDM_COPY_CHAT_PALETTE) {
-    CopyUnicodeTextToClipboard(&owner, ChatPalette(character));
-  }
+void RunExportCommand(unsigned command, const CDialog& owner, const CCharacter& character) {
+  if (const ExportItem* item = ItemOf(command)) item->run(owner, character);
 }

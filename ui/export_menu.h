@@ -1,16 +1,18 @@
 #pragma once
-// The sheet's window-menu items that hand the character to an online room: its CCFOLIA piece,
-// and its chat palette alone. Both copy Unicode text, replacing the clipboard's content.
+// The sheet's window-menu items that take the character elsewhere: into an online room (its
+// CCFOLIA piece and its chat palette, copied as Unicode text in place of the clipboard's
+// content) or into a file.
 
 class CCharacter;
 class CDialog;
 class CMenu;
 
-// Appends the two items (after a separator).
-void AppendOnlineRoomItems(CMenu& menu);
+// Appends the items (after a separator).
+void AppendExportItems(CMenu& menu);
 
-// True for the window-menu commands of the two items.
-bool IsOnlineRoomCommand(unsigned command);
+// True for the window-menu commands of the items.
+bool IsExportCommand(unsigned command);
 
-// Copies what the item of this command makes of the character; nothing for other commands.
-void RunOnlineRoomCommand(unsigned command, const CDialog& owner, const CCharacter& character);
+// Runs the item of this command on the character; nothing for other commands. The caller commits
+// the value being typed first.
+void RunExportCommand(unsigned command, const CDialog& owner, const CCharacter& character);
