@@ -5,7 +5,10 @@
 #include "cp932/literal.h"
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
+#include "online/udonarium_piece.h"
+#include "rules/character.h"
 #include "ui/clipboard.h"
+#include "ui/export_file.h"
 #include "ui/platform/dialog.h"
 #include "ui/resources/resource_ids.h"
 
@@ -21,6 +24,11 @@ void CopyChatPalette(const CDialog& owner, const CCharacter& character) {
   CopyUnicodeTextToClipboard(&owner, ChatPalette(character));
 }
 
+void SaveUdonariumPiece(const CDialog&, const CCharacter& character) {
+  SaveExportFile(character.name, ".zip", "ZIPファイル (*.zip)|*.zip||"_sj,
+                 [&character](std::string& bytes) { return UdonariumPieceZip(character, bytes); });
+}
+
 struct ExportItem {
   unsigned command;
   std::string_view text;  // CP932, '&' before the mnemonic
@@ -31,6 +39,7 @@ struct ExportItem {
 constexpr ExportItem kItems[] = {
     {IDM_COPY_CCFOLIA_PIECE, "ココフォリア用にコピー(&F)"_sj, &CopyCcfoliaPiece},
     {IDM_COPY_CHAT_PALETTE, "チャットパレットをコピー(&P)"_sj, &CopyChatPalette},
+    {IDM_SAVE_UDONARIUM_PIECE, "ユドナリウム用に保存(&U)..."_sj, &SaveUdonariumPiece},
 };
 
 const ExportItem* ItemOf(unsigned command) {
