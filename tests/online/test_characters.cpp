@@ -51,6 +51,7 @@ TestCharacter FighterA() {
       std::move(c),
       "レイラ",
       "種族：ドワーフ\n出身：傭兵\n年齢：18\n性別：女\n経験点：1200",
+      {"レイラ", "ドワーフ", "傭兵"},
       {17, 20},
       {7, 7},
       MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
@@ -87,6 +88,7 @@ TestCharacter Thief() {
           std::move(c),
           "ギル",
           "種族：グラスランナー\n年齢：25\n性別：男\n経験点：3000",
+          {"ギル", "グラスランナー", ""},
           {-2, 13},
           {-9, -7},
           MakeParams({18, 19, 12, 9, 13, -7}, {3, 3, 2, 1, 2, -1}, {{"盗", 3}, {"暗", 2}}, 3, 5, 2,
@@ -104,6 +106,7 @@ TestCharacter NoWeapon() {
       std::move(c),
       std::nullopt,
       "年齢：0\n性別：男\n経験点：0",
+      {},
       {20, 20},
       {7, 7},
       MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
@@ -117,6 +120,7 @@ TestCharacter Fresh() {
           std::move(c),
           std::nullopt,
           "年齢：0\n性別：男\n経験点：0",
+          {},
           {0, 0},
           {0, 0},
           MakeParams({}, {}, {}, 0, 0, 0, {}),
@@ -128,7 +132,7 @@ TestCharacter Escaping() {
   // 0x83 0x5C is ソ: its trail byte is a backslash's, which byte-wise escaping would break.
   c->name = std::string("\"") + std::string("ソ"_sj) + "\\\r" + std::string("ン"_sj) + "\"";
   c->race = "\tx\x83";  // a lead byte with nothing after it
-  c->origin = "a\r\nb\\c/\x01";
+  c->origin = "a\r\n<b> &amp; \\c/\x01";
   c->age = -1;
   c->experience = -5;
   c->weapons[0].critical = -8;  // relative: 10 - 8
@@ -137,7 +141,8 @@ TestCharacter Escaping() {
       "texts that need escaping, critical 2",
       std::move(c),
       "\"ソ\\\rン\"",
-      "種族：\tx\xEF\xBF\xBD\n出身：a\r\nb\\c/\x01\n年齢：-1\n性別：男\n経験点：-5",
+      "種族：\tx\xEF\xBF\xBD\n出身：a\r\n<b> &amp; \\c/\x01\n年齢：-1\n性別：男\n経験点：-5",
+      {"\"ソ\\ ン\"", "x\xEF\xBF\xBD", "a <b> &amp; \\c/"},
       {20, 20},
       {7, 7},
       MakeParams({15, 14, 9, 18, 20, 7}, {2, 2, 1, 3, 3, 1},
