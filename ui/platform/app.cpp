@@ -13,6 +13,7 @@
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/qt_support.h"
 #include "ui/platform/qt/text_fit.h"
+#include "ui/platform/qt/window_manager_states.h"
 #include "ui/platform/scripted_dialogs.h"
 #include "ui/platform/testing.h"
 
@@ -93,6 +94,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   }
   QWidget* owner = MainOwner();
   QMessageBox box(owner);
+  platform_detail::AddWindowManagerStatesOnShow(box, {.skipTaskbar = owner != nullptr});
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   box.setWindowTitle(platform_detail::FromCp932(caption));
   box.setText(platform_detail::FromCp932(text));
@@ -148,6 +150,7 @@ int CFileDialog::DoModal() {
   }
   QWidget* owner = MainOwner();
   QFileDialog dialog(owner);
+  platform_detail::AddWindowManagerStatesOnShow(dialog, {.skipTaskbar = owner != nullptr});
   dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open_ ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -1,5 +1,6 @@
 #include "ui/platform/qt/window_manager_states.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 
 #if QT_CONFIG(xcb)
@@ -116,5 +117,31 @@ void AddWindowManagerStates(QWidget& widget, WindowManagerStates states) {
 #else
 void AddWindowManagerStates(QWidget& /*window*/, WindowManagerStates /*states*/) {}
 #endif
+
+namespace {
+
+class StatesOnShow final : public QObject {
+ public:
+  StatesOnShow(QWidget& window, WindowManagerStates states)
+      : QObject(&window), window_(window), states_(states) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+      AddWindowManagerStates(window_, states_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  WindowManagerStates states_;
+};
+
+}  // namespace
+
+void AddWindowManagerStatesOnShow(QWidget& window, WindowManagerStates states) {
+  window.installEventFilter(new StatesOnShow(window, states));
+}
 
 }  // namespace platform_detail

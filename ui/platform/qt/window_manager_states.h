@@ -19,4 +19,8 @@ struct WindowManagerStates {
 // manager, which keeps them while the window is minimised.
 void AddWindowManagerStates(QWidget& window, WindowManagerStates states);
 
+// Adds the states each time the window is shown: for Qt's own dialogs (a message box, a file
+// dialog), which Qt shows itself.
+void AddWindowManagerStatesOnShow(QWidget& window, WindowManagerStates states);
+
 }  // namespace platform_detail
