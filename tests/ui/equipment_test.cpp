@@ -16,6 +16,8 @@
 
 using namespace equipment_controls;
 using namespace ui_test;
+using test_support::Totals;
+using test_support::TotalsOf;
 
 namespace {
 
@@ -295,13 +297,11 @@ TEST_F(EquipmentTest, MagicAlwaysStoresAndRefreshesTotalsAndSheetAtOnce) {
       ClickAndType(EditIn(window, magic[i]), QString::number(i + 1));
     }
     PressEnter();
+    EXPECT_EQ(TotalsShown(window, {kTotalAttack, kTotalImpact, kTotalCritical, kTotalExtraDamage,
+                                   kTotalEvasion, kTotalDefense, kTotalDamageReduction}),
+              TotalsOf(c));
   });
-  EXPECT_EQ(c.magicAdjust.impact, 1);
-  EXPECT_EQ(c.magicAdjust.critical, 2);
-  EXPECT_EQ(c.magicAdjust.extraDamage, 3);
-  EXPECT_EQ(c.magicAdjust.evasion, 4);
-  EXPECT_EQ(c.magicAdjust.defense, 5);
-  EXPECT_EQ(c.magicAdjust.damageReduction, 6);
+  EXPECT_EQ(TotalsOf(c.magicAdjust), (Totals{{2, 1, 2, 3, 4, 5, 6}}));
   EXPECT_EQ(c.combat.critical, 12);
 }
 
