@@ -63,6 +63,12 @@ TEST_F(EquipmentTest, RunsModallyOverTheSheetOnlyWithTheFocusOnTheBattleSkill) {
                       Child(roll, roll_controls::kAbility)->geometry().center());
     EXPECT_TRUE(ListIn(roll, roll_controls::kAbility)->view()->isVisible());
     ListIn(roll, roll_controls::kAbility)->hidePopup();
+    // Nor does a right click on the sheet's background open its window menu.
+    QTest::mouseClick(Window(sheet)->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(260, 250));
+    ProcessEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     for (QWidget* w : QApplication::topLevelWidgets()) {
       EXPECT_FALSE(w->isVisible() && w->windowTitle() == Q("武器戦闘"));
     }
