@@ -132,13 +132,13 @@ std::vector<std::string> Notes(const CCharacter& c) {
       "ダメージ＝表の値＋追ダ。出目がクリ以上なら振り足して足す。1回目の出目2はFumble!",
       "ダメージ減少＝表の値＋ダ減、出目2はFumble!"
       "。命中判定と回避判定は出目12で完全成功、2でFumble!"};
+  std::string outside;
   for (const auto& [what, power] :
        {std::pair{"打撃", c.combat.impact}, {"防御", c.combat.defense}}) {
-    if (!IsRatedPower(power)) {
-      notes.push_back(std::string(what) + " " + std::to_string(power) +
-                      " は表の威力（0〜50）の外：どの出目も-1");
-    }
+    if (IsRatedPower(power)) continue;
+    outside += (outside.empty() ? "" : "、") + std::string(what) + " " + std::to_string(power);
   }
+  if (!outside.empty()) notes.push_back(outside + "：表の威力（0〜50）の外なので、どの出目も-1");
   return notes;
 }
 

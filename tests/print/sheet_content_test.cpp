@@ -280,11 +280,10 @@ TEST(SheetContent, RatingRowsWrittenOut) {
   for (const char* row : {"ダメージ計算", "ダメージ減少"}) {
     EXPECT_EQ(Texts(x.ratings, row, kRolls), std::vector<std::string>(10, "-1")) << row;
   }
-  ASSERT_EQ(x.notes.size(), 4U);
-  EXPECT_EQ(x.notes[2], "打撃 " + std::to_string(extreme.combat.impact) +
-                            " は表の威力（0〜50）の外：どの出目も-1");
-  EXPECT_EQ(x.notes[3], "防御 " + std::to_string(extreme.combat.defense) +
-                            " は表の威力（0〜50）の外：どの出目も-1");
+  ASSERT_EQ(x.notes.size(), 3U);
+  EXPECT_EQ(x.notes[2], "打撃 " + std::to_string(extreme.combat.impact) + "、防御 " +
+                            std::to_string(extreme.combat.defense) +
+                            "：表の威力（0〜50）の外なので、どの出目も-1");
 }
 
 TEST(SheetContent, TextsAsOnePrintedLineOfUtf8) {
