@@ -8,9 +8,9 @@
 #include "ui/about_dlg.h"
 #include "ui/combat_dlg.h"
 #include "ui/equipment_dlg.h"
+#include "ui/export_menu.h"
 #include "ui/file_error_message.h"
 #include "ui/messages.h"
-#include "ui/online_room_menu.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
@@ -58,7 +58,7 @@ bool CCharacterSheetDlg::OnInitDialog() {
       menu->AppendMenu(MF_SEPARATOR);
       menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
     }
-    AppendOnlineRoomItems(*menu);
+    AppendExportItems(*menu);
   }
   SetIcon(icon, true);
   SetIcon(icon, false);
@@ -71,12 +71,12 @@ bool CCharacterSheetDlg::OnInitDialog() {
 }
 
 void CCharacterSheetDlg::OnSysCommand(unsigned id, LPARAM lParam) {
-  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+  if (SystemCommandOf(id) == IDM_ABOUTBOX) {
     CAboutDlg about;
     about.DoModal();
-  } else if (IsOnlineRoomCommand(id)) {
+  } else if (IsExportCommand(id)) {
     CommitFocusedControl();  // the value being typed goes along, as it does on a button press
-    RunOnlineRoomCommand(id, *this, character);
+    RunExportCommand(id, *this, character);
   } else {
     CDialog::OnSysCommand(id, lParam);
   }

@@ -26,8 +26,8 @@ std::string Reason(const std::error_code& error, FileAction action) {
     switch (error.value()) {
       case ENOENT:
       case ENOTDIR:
-        return std::string(action == FileAction::kSave ? "保存先のフォルダが見つかりません。"_sj
-                                                       : "ファイルが見つかりません。"_sj);
+        return std::string(action == FileAction::kLoad ? "ファイルが見つかりません。"_sj
+                                                       : "保存先のフォルダが見つかりません。"_sj);
       case EACCES:
       case EPERM:
         return std::string("アクセスが許可されていません。"_sj);
@@ -56,8 +56,17 @@ std::string Reason(const std::error_code& error, FileAction action) {
 std::string FileErrorMessage(std::string_view path, const std::error_code& error,
                              FileAction action) {
   std::string text = std::string("「"_sj) + cp932::FromUtf8Lossy(path);
-  text += action == FileAction::kSave ? "」に保存できませんでした。"_sj
-                                      : "」を読み込めませんでした。"_sj;
+  switch (action) {
+    case FileAction::kLoad:
+      text += "」を読み込めませんでした。"_sj;
+      break;
+    case FileAction::kSave:
+      text += "」に保存できませんでした。"_sj;
+      break;
+    case FileAction::kExport:
+      text += "」に書き出せませんでした。"_sj;
+      break;
+  }
   text += "\n";
   text += Reason(error, action);
   if (action == FileAction::kSave) text += "\nキャラクタはまだ保存されていません。"_sj;

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <system_error>
 
-enum class FileAction { kLoad, kSave };
+// Loading or saving a character file, or writing an export of the character.
+enum class FileAction { kLoad, kSave, kExport };
 
 // CP932 text naming the file (its path, as far as code page 932 can show it) and the reason.
+// A failed save adds that the character is not saved yet.
 std::string FileErrorMessage(std::string_view path, const std::error_code& error,
                              FileAction action);
 

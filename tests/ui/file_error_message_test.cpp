@@ -1,5 +1,5 @@
-// The message of a failed save or load: the file, what failed, the reason in the player's words,
-// and for a save that the character is not saved yet.
+// The message of a failed save, load or export: the file, what failed, the reason in the player's
+// words, and for a save that the character is not saved yet.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,9 @@ TEST(FileErrorMessage, EachReasonInThePlayersWordsForSaveAndLoad) {
                    "\nキャラクタはまだ保存されていません。"));
     EXPECT_EQ(FileErrorMessage("/tmp/leila.ini", c.error, FileAction::kLoad),
               Sjis(std::string("「/tmp/leila.ini」を読み込めませんでした。\n") + c.loadReason));
+    // An export is written as a save is, and leaves the character as it was.
+    EXPECT_EQ(FileErrorMessage("/tmp/leila.zip", c.error, FileAction::kExport),
+              Sjis(std::string("「/tmp/leila.zip」に書き出せませんでした。\n") + c.saveReason));
   }
 }
 

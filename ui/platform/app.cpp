@@ -87,7 +87,7 @@ int AfxWinMain(int argc, char** argv) {
 int AfxMessageBox(std::string_view text, unsigned type) {
   const std::string caption =
       AfxGetApp() ? AfxGetApp()->AppName() : std::string(FindResourceString(AFX_IDS_APP_TITLE));
-  const bool yesNo = (type & 0x0F) == MB_YESNO;
+  const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
   if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeOnScreenMessageBox()) {
     return platform_detail::AnswerMessageBox(text, caption, type, yesNo ? IDNO : IDOK);
   }
@@ -97,7 +97,8 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   box.setWindowTitle(platform_detail::FromCp932(caption));
   box.setText(platform_detail::FromCp932(text));
   box.setTextFormat(Qt::PlainText);
-  box.setIcon((type & 0xF0) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon);
+  box.setIcon((type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning
+                                                         : QMessageBox::NoIcon);
   if (yesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
@@ -110,14 +111,36 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   return answer == QMessageBox::Yes ? IDYES : IDNO;
 }
 
-CFileDialog::CFileDialog(bool openFileDialog, unsigned flags)
-    : open_(openFileDialog), flags_(flags) {}
+CFileDialog::CFileDialog(bool openFileDialog, unsigned flags, std::string_view fileName,
+                         std::string_view filter, std::string_view defaultExtension)
+    : open_(openFileDialog),
+      flags_(flags),
+      fileName_(fileName),
+      filter_(filter),
+      defaultExtension_(defaultExtension) {}
+
+namespace {
+
+// "description|patterns|description|patterns||" as Qt's name filters, "description (patterns)";
+// a description that already ends in its parenthesised patterns is taken as it stands.
+QStringList NameFiltersOf(std::string_view filter) {
+  QStringList parts = platform_detail::FromCp932(filter).split(u'|');
+  while (!parts.isEmpty() && parts.constLast().isEmpty()) parts.removeLast();
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+    filters.push_back(parts[i].endsWith(u')') ? parts[i] : parts[i] + " (" + patterns + ')');
+  }
+  return filters;
+}
+
+}  // namespace
 
 int CFileDialog::DoModal() {
   path_.clear();
-  if (platform_detail::ScriptedDialogsEnabled()) {
-    std::optional<std::string> chosen =
-        platform_detail::AnswerFileDialog(open_, flags_, FileSystemPath(StartFolder()));
+  if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeOnScreenFileDialog()) {
+    std::optional<std::string> chosen = platform_detail::AnswerFileDialog(
+        {open_, flags_, FileSystemPath(StartFolder()), fileName_, filter_, defaultExtension_});
     if (!chosen) return IDCANCEL;
     path_ = *chosen;
     RememberFolderOf(path_);
@@ -130,6 +153,12 @@ int CFileDialog::DoModal() {
   dialog.setFileMode(open_ ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags_ & OFN_OVERWRITEPROMPT) == 0);
   dialog.setDirectory(StartFolder());
+  if (const QStringList filters = NameFiltersOf(filter_); !filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+  }
+  if (!defaultExtension_.empty())
+    dialog.setDefaultSuffix(platform_detail::FromCp932(defaultExtension_));
+  if (!fileName_.empty()) dialog.selectFile(platform_detail::FromCp932(fileName_));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   path_ = FileSystemPath(dialog.selectedFiles().constFirst());
   RememberFolderOf(path_);

@@ -40,12 +40,17 @@ int AfxWinMain(int argc, char** argv);
 // IDOK.
 int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
 
-// The system's open-file or save-file dialog over the main window: no filter, no default
-// extension, no initial name. Saving over an existing file asks first with OFN_OVERWRITEPROMPT.
+// The system's open-file or save-file dialog over the main window, starting in the folder of the
+// last file chosen in this run. Saving over an existing file asks first with OFN_OVERWRITEPROMPT.
+// `fileName` (CP932) is the name it starts with, none when empty. `filter` (CP932) lists the
+// kinds of file it shows as "description|patterns|...||" ("ZIPファイル (*.zip)|*.zip||"), every
+// file when empty; `defaultExtension` ("zip") is added to a name typed without one. The
+// character files have neither: no filter, no default extension, no initial name.
 class CFileDialog {
  public:
-  explicit CFileDialog(bool openFileDialog,
-                       unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  explicit CFileDialog(bool openFileDialog, unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       std::string_view fileName = {}, std::string_view filter = {},
+                       std::string_view defaultExtension = {});
   int DoModal();  // IDOK or IDCANCEL
   // The chosen file's full path, in the file system's own bytes.
   const std::string& GetPathName() const { return path_; }
@@ -53,6 +58,9 @@ class CFileDialog {
  private:
   bool open_;
   unsigned flags_;
+  std::string fileName_;
+  std::string filter_;
+  std::string defaultExtension_;
   std::string path_;
 };
 

@@ -254,7 +254,7 @@ void CDialog::HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam, LRES
 void CDialog::OnSysCommand(unsigned id, LPARAM /*lParam*/) {
   DialogWindow* window = state_->window;
   if (window == nullptr) return;
-  switch (id & 0xFFF0) {
+  switch (SystemCommandOf(id)) {
     case SC_MINIMIZE:
       window->showMinimized();
       break;

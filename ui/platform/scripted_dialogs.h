@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "ui/platform/testing.h"
+
 namespace platform_detail {
 
 bool ScriptedDialogsEnabled();
 // Whether a test asked to see the next message box on screen; asks once.
 bool TakeOnScreenMessageBox();
+// The same for the next file dialog.
+bool TakeOnScreenFileDialog();
 // The scripted answer of the next message box, or `fallback` after reporting the fault.
 int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback);
-// The scripted path of the next file dialog, which starts in `folder`; nothing for a cancel or
-// an unscripted dialog.
-std::optional<std::string> AnswerFileDialog(bool open, unsigned flags, std::string_view folder);
+// The scripted path of the next file dialog; nothing for a cancel or an unscripted dialog.
+std::optional<std::string> AnswerFileDialog(platform_testing::ShownFileDialog shown);
 
 }  // namespace platform_detail

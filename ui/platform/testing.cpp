@@ -10,6 +10,7 @@ namespace {
 struct Scripts {
   bool enabled = false;
   bool showNextMessageBox = false;
+  bool showNextFileDialog = false;
   std::function<void(const std::string&)> fail;
   std::deque<std::optional<std::string>> fileAnswers;
   std::deque<int> messageAnswers;
@@ -43,6 +44,8 @@ void ScriptMessageBox(int answer) { TheScripts().messageAnswers.push_back(answer
 
 void ShowNextMessageBox() { TheScripts().showNextMessageBox = true; }
 
+void ShowNextFileDialog() { TheScripts().showNextFileDialog = true; }
+
 std::vector<ShownMessageBox> TakeShownMessageBoxes() {
   return std::exchange(TheScripts().shownMessageBoxes, {});
 }
@@ -60,6 +63,7 @@ void VerifyScriptsUsed() {
     Fail(std::to_string(s.messageAnswers.size()) + " scripted message box answer(s) left unused");
   }
   s.showNextMessageBox = false;
+  s.showNextFileDialog = false;
   s.fileAnswers.clear();
   s.messageAnswers.clear();
   s.shownMessageBoxes.clear();
@@ -74,6 +78,8 @@ bool ScriptedDialogsEnabled() { return TheScripts().enabled; }
 
 bool TakeOnScreenMessageBox() { return std::exchange(TheScripts().showNextMessageBox, false); }
 
+bool TakeOnScreenFileDialog() { return std::exchange(TheScripts().showNextFileDialog, false); }
+
 int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned type, int fallback) {
   Scripts& s = TheScripts();
   s.shownMessageBoxes.push_back({std::string(text), std::string(caption), type});
@@ -86,9 +92,10 @@ int AnswerMessageBox(std::string_view text, std::string_view caption, unsigned t
   return answer;
 }
 
-std::optional<std::string> AnswerFileDialog(bool open, unsigned flags, std::string_view folder) {
+std::optional<std::string> AnswerFileDialog(platform_testing::ShownFileDialog shown) {
   Scripts& s = TheScripts();
-  s.shownFileDialogs.push_back({open, flags, std::string(folder)});
+  const bool open = shown.open;
+  s.shownFileDialogs.push_back(std::move(shown));
   if (s.fileAnswers.empty()) {
     Fail(std::string("a file dialog (") + (open ? "open" : "save") +
          ") appeared without a scripted answer");

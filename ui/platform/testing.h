@@ -19,6 +19,8 @@ void ScriptFileDialog(std::optional<std::string> path);
 void ScriptMessageBox(int answer);
 // The next message box is shown as the program shows it, for a test to look at and answer.
 void ShowNextMessageBox();
+// The same for the next file dialog.
+void ShowNextFileDialog();
 
 struct ShownMessageBox {
   std::string text;     // CP932
@@ -31,7 +33,10 @@ std::vector<ShownMessageBox> TakeShownMessageBoxes();
 struct ShownFileDialog {
   bool open;
   unsigned flags;
-  std::string folder;  // where it started, in the file system's bytes
+  std::string folder;         // where it started, in the file system's bytes
+  std::string fileName = {};  // the name it started with (CP932)
+  std::string filter = {};    // as given to CFileDialog (CP932)
+  std::string defaultExtension = {};
 };
 std::vector<ShownFileDialog> TakeShownFileDialogs();
 

@@ -21,6 +21,8 @@ inline constexpr unsigned WM_USER = 0x0400;  // first message number of the prog
 // System commands of the window menu.
 inline constexpr unsigned SC_MINIMIZE = 0xF020;
 inline constexpr unsigned SC_CLOSE = 0xF060;
+// A window-menu command without its four lowest bits, which the system uses for itself.
+constexpr unsigned SystemCommandOf(unsigned id) { return id & 0xFFF0; }
 
 // Message-box styles.
 inline constexpr unsigned MB_OK = 0x0000;

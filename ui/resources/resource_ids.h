@@ -14,6 +14,9 @@ inline constexpr unsigned IDM_ABOUTBOX = 16;  // window-menu command of the Abou
 // window-menu command are the system's, so each takes a value of its own above them.
 inline constexpr unsigned IDM_COPY_CCFOLIA_PIECE = 32;
 inline constexpr unsigned IDM_COPY_CHAT_PALETTE = 48;
+// Window-menu commands that save the character into a file for elsewhere.
+inline constexpr unsigned IDM_SAVE_UDONARIUM_PIECE = 64;
+inline constexpr unsigned IDM_EXPORT_PDF = 80;
 
 namespace sheet_controls {
 inline constexpr int kName = 1000;

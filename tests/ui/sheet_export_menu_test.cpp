@@ -1,5 +1,6 @@
-// The sheet's window-menu items for an online room: each puts its text on the clipboard, from
-// the mouse and from the keyboard, with the value being typed included.
+// The sheet's window-menu items that take the character elsewhere: their place in the menu, and
+// the online room's items, each putting its text on the clipboard, from the mouse and from the
+// keyboard, with the value being typed included.
 
 #include <QAction>
 #include <QClipboard>
@@ -24,7 +25,7 @@ namespace {
 const char* const kPieceItem = "ココフォリア用にコピー(&F)";
 const char* const kPaletteItem = "チャットパレットをコピー(&P)";
 
-class SheetOnlineRoomTest : public SheetUiTest {
+class SheetExportMenuTest : public SheetUiTest {
  protected:
   void SetUp() override {
     SheetUiTest::SetUp();
@@ -89,21 +90,20 @@ class SheetOnlineRoomTest : public SheetUiTest {
   }
 };
 
-TEST_F(SheetOnlineRoomTest, TheItemsFollowTheVersionItem) {
+TEST_F(SheetExportMenuTest, TheItemsFollowTheVersionItem) {
   QMenu* menu = OpenMenu(false);
   ASSERT_NE(menu, nullptr);
-  const QList<QAction*> actions = menu->actions();
-  ASSERT_GE(actions.size(), 5);
-  const auto last = [&](qsizetype back) { return actions[actions.size() - back]; };
-  EXPECT_TRUE(last(5)->isSeparator());
-  EXPECT_EQ(last(4)->text(), Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
-  EXPECT_TRUE(last(3)->isSeparator());
-  EXPECT_EQ(last(2)->text(), Q(kPieceItem));
-  EXPECT_EQ(last(1)->text(), Q(kPaletteItem));
+  const QStringList after = {"-", Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."), "-", Q(kPieceItem), Q(kPaletteItem)};
+  QStringList items;
+  for (const QAction* action : menu->actions()) {
+    items.push_back(action->isSeparator() ? "-" : action->text());
+  }
+  ASSERT_GE(items.size(), after.size());
+  EXPECT_EQ(items.mid(items.size() - after.size()), after) << items.join(" | ").toStdString();
   menu->close();
 }
 
-TEST_F(SheetOnlineRoomTest, EachItemReplacesTheClipboardFromMouseAndKeyboard) {
+TEST_F(SheetExportMenuTest, EachItemReplacesTheClipboardFromMouseAndKeyboard) {
   struct Case {
     const char* what;
     const char* item;
@@ -126,7 +126,7 @@ TEST_F(SheetOnlineRoomTest, EachItemReplacesTheClipboardFromMouseAndKeyboard) {
   }
 }
 
-TEST_F(SheetOnlineRoomTest, TheSystemCommandsCopyTooAndOtherCommandsDoNot) {
+TEST_F(SheetExportMenuTest, TheSystemCommandsCopyTooAndOtherCommandsDoNot) {
   sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CCFOLIA_PIECE, 0);
   EXPECT_EQ(Clipboard(), QString::fromStdString(CcfoliaPiece(sheet.character)));
   sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CHAT_PALETTE, 0);
@@ -141,7 +141,7 @@ TEST_F(SheetOnlineRoomTest, TheSystemCommandsCopyTooAndOtherCommandsDoNot) {
 
 // A right click on the background leaves the focus where it was; the value being typed still
 // reaches the piece, as it reaches the record before a button's action.
-TEST_F(SheetOnlineRoomTest, TheValueBeingTypedGoesAlong) {
+TEST_F(SheetExportMenuTest, TheValueBeingTypedGoesAlong) {
   ClickAndType(Edit(sheet, sheet_controls::kName), Q("ギル"));
   ASSERT_EQ(FocusedId(sheet), sheet_controls::kName);
   Choose(kPieceItem, false, Qt::Key_F);

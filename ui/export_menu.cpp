@@ -1,0 +1,54 @@
+#include "ui/export_menu.h"
+
+#include <string_view>
+
+#include "cp932/literal.h"
+#include "online/ccfolia_piece.h"
+#include "online/chat_palette.h"
+#include "ui/clipboard.h"
+#include "ui/platform/dialog.h"
+#include "ui/resources/resource_ids.h"
+
+using namespace cp932::literals;
+
+namespace {
+
+void CopyCcfoliaPiece(const CDialog& owner, const CCharacter& character) {
+  CopyUnicodeTextToClipboard(&owner, CcfoliaPiece(character));
+}
+
+void CopyChatPalette(const CDialog& owner, const CCharacter& character) {
+  CopyUnicodeTextToClipboard(&owner, ChatPalette(character));
+}
+
+struct ExportItem {
+  unsigned command;
+  std::string_view text;  // CP932, '&' before the mnemonic
+  void (*run)(const CDialog& owner, const CCharacter& character);
+};
+
+// In the order of the menu.
+constexpr ExportItem kItems[] = {
+    {IDM_COPY_CCFOLIA_PIECE, "ココフォリア用にコピー(&F)"_sj, &CopyCcfoliaPiece},
+    {IDM_COPY_CHAT_PALETTE, "チャットパレットをコピー(&P)"_sj, &CopyChatPalette},
+};
+
+const ExportItem* ItemOf(unsigned command) {
+  for (const ExportItem& item : kItems) {
+    if (item.command == SystemCommandOf(command)) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AppendExportItems(CMenu& menu) {
+  menu.AppendMenu(MF_SEPARATOR);
+  for (const ExportItem& item : kItems) menu.AppendMenu(MF_STRING, item.command, item.text);
+}
+
+bool IsExportCommand(unsigned command) { return ItemOf(command) != nullptr; }
+
+void RunExportCommand(unsigned command, const CDialog& owner, const CCharacter& character) {
+  if (const ExportItem* item = ItemOf(command)) item->run(owner, character);
+}
