@@ -1,18 +1,28 @@
-// The sheet's window-menu items that take the character elsewhere: their place in the menu, and
-// the online room's items, each putting its text on the clipboard, from the mouse and from the
-// keyboard, with the value being typed included.
+// The sheet's window-menu items that take the character elsewhere: their place in the menu; the
+// online room's items, each putting its text on the clipboard, from the mouse and from the
+// keyboard, with the value being typed included; the PDF of the sheet, saved where the save
+// dialog says, or a failure said.
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 
 #include "cp932/literal.h"
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
+#include "poppler.h"
+#include "storage/system_calls.h"
+#include "tests/storage/recording_calls.h"
+#include "ui/file_error_message.h"
+#include "ui/platform/testing.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
@@ -24,6 +34,8 @@ namespace {
 
 const char* const kPieceItem = "ココフォリア用にコピー(&F)";
 const char* const kPaletteItem = "チャットパレットをコピー(&P)";
+const char* const kPdfItem = "PDFに書き出し(&D)...";
+const char* const kPdfFilter = "PDFファイル (*.pdf)|*.pdf||";
 
 class SheetExportMenuTest : public SheetUiTest {
  protected:
@@ -93,7 +105,8 @@ class SheetExportMenuTest : public SheetUiTest {
 TEST_F(SheetExportMenuTest, TheItemsFollowTheVersionItem) {
   QMenu* menu = OpenMenu(false);
   ASSERT_NE(menu, nullptr);
-  const QStringList after = {"-", Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."), "-", Q(kPieceItem), Q(kPaletteItem)};
+  const QStringList after = {"-",           Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."), "-",
+                             Q(kPieceItem), Q(kPaletteItem),          Q(kPdfItem)};
   QStringList items;
   for (const QAction* action : menu->actions()) {
     items.push_back(action->isSeparator() ? "-" : action->text());
@@ -162,6 +175,80 @@ TEST_F(SheetExportMenuTest, TheValueBeingTypedGoesAlong) {
   Choose(kPieceItem, false, Qt::Key_F);
   const QString piece = CopiedText();
   EXPECT_TRUE(piece.contains(Q("種族：エルフ"))) << piece.toStdString();
+}
+
+class SheetPdfItemTest : public SheetExportMenuTest {
+ protected:
+  std::string Path(const char* name) const {
+    return QFile::encodeName(folder.filePath(QString::fromUtf8(name))).toStdString();
+  }
+  QStringList Listing() const {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  // The text of the PDF at `path`, as pdftotext reads it; empty when there is no such PDF.
+  static std::string PdfText(const std::string& path) {
+    return pdf_test::Run("pdftotext", {"-raw", path, "-"}).value_or("");
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(SheetPdfItemTest, TheSheetIsSavedWhereTheDialogSaysFromMouseAndKeyboard) {
+  for (const bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard ? "Alt+Space and D" : "mouse");
+    const std::string path = Path(keyboard ? "keys.pdf" : "レイラ.pdf");
+    platform_testing::ScriptFileDialog(path);
+    Choose(kPdfItem, keyboard, Qt::Key_D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QFile::decodeName(path.c_str())); }));
+
+    const auto shown = platform_testing::TakeShownFileDialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].open);
+    EXPECT_EQ(shown[0].fileName, Sjis("レイラ.pdf"));
+    EXPECT_EQ(shown[0].filter, Sjis(kPdfFilter));
+    EXPECT_EQ(shown[0].defaultExtension, "pdf");
+    EXPECT_TRUE(platform_testing::TakeShownMessageBoxes().empty());
+    const std::string text = PdfText(path);
+    EXPECT_NE(text.find("レイラ"), std::string::npos) << text;
+    EXPECT_NE(text.find("ファイター"), std::string::npos) << text;
+    EXPECT_NE(text.find("2D6+"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ostrelキャラクタ管理 version2.0.0"), std::string::npos) << text;
+  }
+}
+
+// The name being typed names the file and stands on the sheet.
+TEST_F(SheetPdfItemTest, TheValueBeingTypedGoesAlong) {
+  ClickAndType(Edit(sheet, sheet_controls::kName), Q("ギル"));
+  const std::string path = Path("gil.pdf");
+  platform_testing::ScriptFileDialog(path);
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_EXPORT_PDF, 0);
+  ASSERT_EQ(platform_testing::TakeShownFileDialogs().at(0).fileName, Sjis("ギル.pdf"));
+  EXPECT_NE(PdfText(path).find("ギル"), std::string::npos);
+
+  EXPECT_EQ(Listing(), QStringList{"gil.pdf"});
+}
+
+TEST_F(SheetPdfItemTest, AFailedWriteIsSaidAndLeavesNothingBehind) {
+  for (const char* failing : {"write temp", "sync temp", "rename temp"}) {
+    SCOPED_TRACE(failing);
+    const std::string path = Path("レイラ.pdf");
+    platform_testing::ScriptFileDialog(path);
+    platform_testing::ScriptMessageBox(IDOK);
+    storage_testing::RecordingCalls calls;
+    calls.failing = failing;
+    calls.error = ENOSPC;
+    {
+      const storage::ScopedSystemCalls scope(calls);
+      sheet.SendMessage(WM_SYSCOMMAND, IDM_EXPORT_PDF, 0);
+    }
+    const auto boxes = platform_testing::TakeShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, FileErrorMessage(path, std::error_code(ENOSPC, std::system_category()),
+                                              FileAction::kExport));
+    EXPECT_NE(boxes[0].text.find(Sjis("書き出せませんでした")), std::string::npos);
+    EXPECT_TRUE(Listing().isEmpty()) << Listing().join(' ').toStdString();
+    platform_testing::TakeShownFileDialogs();
+  }
 }
 
 }  // namespace
