@@ -144,19 +144,20 @@ std::vector<std::string> Notes(const CCharacter& c) {
 
 // One slot of a kind: the mark when in use, the name, and the kind's fields in the columns of
 // the equipment table (必筋, 攻修, 打撃, クリ, 追ダ, 回修, 防御, ダ減); blank where the window has
-// no field for the kind.
+// no field for the kind. The critical as the equipment window shows it: "%+d" when relative.
 Row Slot(const std::string& kind, int slot, bool inUse, const CEquipment& e,
-         std::array<bool, 8> shown, std::optional<Value> critical) {
+         std::array<bool, 8> shown) {
   Row row{kind + " " + std::to_string(slot), {}, inUse};
   row.cells.push_back(inUse ? std::optional<Value>(Text(kInUseMark)) : std::nullopt);
   row.cells.push_back(Text(Printed(e.name)));
+  constexpr std::size_t kCriticalField = 3;
   const std::array<int, 8> numbers = {e.requiredStrength, e.attack,  e.impact,  e.critical,
                                       e.extraDamage,      e.evasion, e.defense, e.damageReduction};
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (!shown[i]) {
       row.cells.emplace_back();
-    } else if (i == 3) {
-      row.cells.push_back(critical);
+    } else if (i == kCriticalField) {
+      row.cells.push_back(Value{FormatCritical(e.critical, e.criticalIsAbsolute), e.critical});
     } else {
       row.cells.push_back(Number(numbers[i]));
     }
@@ -191,17 +192,16 @@ Table Equipment(const CCharacter& c) {
                                                  false, true, false, false};
   constexpr std::array<bool, 8> kArmorFields = {true, false, false, false, false, true, true, true};
   for (int n = 0; n < kSlotCount; ++n) {
-    const CWeapon& w = c.weapons[static_cast<std::size_t>(n)];
-    table.rows.push_back(Slot("武器", n, n == c.currentWeapon, w, kWeaponFields,
-                              Value{FormatCritical(w.critical, w.criticalIsAbsolute), w.critical}));
+    table.rows.push_back(Slot("武器", n, n == c.currentWeapon,
+                              c.weapons[static_cast<std::size_t>(n)], kWeaponFields));
   }
   for (int n = 0; n < kSlotCount; ++n) {
-    table.rows.push_back(Slot("盾", n, n == c.currentShield, c.shields[static_cast<std::size_t>(n)],
-                              kShieldFields, std::nullopt));
+    table.rows.push_back(
+        Slot("盾", n, n == c.currentShield, c.shields[static_cast<std::size_t>(n)], kShieldFields));
   }
   for (int n = 0; n < kSlotCount; ++n) {
-    table.rows.push_back(Slot("鎧", n, n == c.currentArmor, c.armors[static_cast<std::size_t>(n)],
-                              kArmorFields, std::nullopt));
+    table.rows.push_back(
+        Slot("鎧", n, n == c.currentArmor, c.armors[static_cast<std::size_t>(n)], kArmorFields));
   }
   table.rows.push_back(CombatRow("魔法による修正", c.magicAdjust));
   table.rows.push_back(CombatRow("総計", c.combat));

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "ui/pdf/qt/page.h"
@@ -63,9 +64,9 @@ double Title(CPageBuilder& page, const std::string& title, double x, double y, d
 
 // A label and its value beside it, the value underlined as a form's field is.
 void LabelledValue(CPageBuilder& page, const Field& field, double x, double y, double labelWidth,
-                   double valueWidth, double height, Style valueStyle, Align align) {
+                   double valueWidth, double height, Style valueStyle) {
   page.Text({x, y, labelWidth, height}, field.label, kLabel, Align::kLeft);
-  page.Text({x + labelWidth, y, valueWidth, height}, field.value.text, valueStyle, align,
+  page.Text({x + labelWidth, y, valueWidth, height}, field.value.text, valueStyle, Align::kLeft,
             field.value.number.has_value());
   page.Rule(x + labelWidth, y + height, x + labelWidth + valueWidth, y + height, 0.3, true);
 }
@@ -122,14 +123,13 @@ double LayOutTable(CPageBuilder& page, const Table& table, double x, double y,
 // The name, then race and origin, then age, sex, experience and adventurer level.
 double Header(CPageBuilder& page, const SheetContent& s, double x, double y, double width) {
   constexpr double kLabelWidth = 28;
-  LabelledValue(page, s.name, x, y, kLabelWidth, width - kLabelWidth, 22, kName, Align::kLeft);
+  LabelledValue(page, s.name, x, y, kLabelWidth, width - kLabelWidth, 22, kName);
   y += 26;
   constexpr double kRow = 15;
   const double half = (width - 12) / 2;
-  LabelledValue(page, s.personal[0], x, y, kLabelWidth, half - kLabelWidth, kRow, kValue,
-                Align::kLeft);
+  LabelledValue(page, s.personal[0], x, y, kLabelWidth, half - kLabelWidth, kRow, kValue);
   LabelledValue(page, s.personal[1], x + half + 12, y, kLabelWidth, half - kLabelWidth, kRow,
-                kValue, Align::kLeft);
+                kValue);
   y += kRow + 4;
   // Age, sex, experience and adventurer level across the width, each value with room for the
   // widest 32-bit number.
@@ -138,7 +138,7 @@ double Header(CPageBuilder& page, const SheetContent& s, double x, double y, dou
   const double labels[] = {kLabelWidth, kLabelWidth, 36, 58};
   for (std::size_t i = 0; i < 4; ++i) {
     LabelledValue(page, s.personal[2 + i], x + static_cast<double>(i) * (group + kGap), y,
-                  labels[i], group - labels[i], kRow, kValue, Align::kLeft);
+                  labels[i], group - labels[i], kRow, kValue);
   }
   return y + kRow;
 }
@@ -189,7 +189,7 @@ double Combat(CPageBuilder& page, const SheetContent& s, double x, double y, dou
   double left = x + width;
   for (auto check = s.checks.rbegin(); check != s.checks.rend(); ++check) {
     left -= 130;
-    LabelledValue(page, *check, left, y, 46, 80, kTitleHeight, kLookUp, Align::kLeft);
+    LabelledValue(page, *check, left, y, 46, 80, kTitleHeight, kLookUp);
   }
   y += kTitleHeight;
 
