@@ -99,10 +99,11 @@ TEST(SheetLayout, EveryTextOnItsOwnLineInsideTheMarginsAndWhole) {
     // condensed as far as they still read, then elided. The page sets nothing else (the
     // skills' headings stand over both of their columns).
     const auto texts = ContentTexts(content);
-    for (const auto& [text, number] : texts) {
+    for (const auto& [whole, number] : texts) {
+      const std::string& text = whole;  // a lambda below takes it, which a binding cannot be
       if (text.empty()) continue;
-      if (const auto whole = set.find(text); whole != set.end()) {
-        set.erase(whole);
+      if (const auto found = set.find(text); found != set.end()) {
+        set.erase(found);
         continue;
       }
       EXPECT_FALSE(number) << text << " not set whole";
