@@ -5,6 +5,7 @@
 #include "cp932/literal.h"
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
+#include "online/udonarium_piece.h"
 #include "print/sheet_content.h"
 #include "rules/character.h"
 #include "ui/clipboard.h"
@@ -25,6 +26,11 @@ void CopyChatPalette(const CDialog& owner, const CCharacter& character) {
   CopyUnicodeTextToClipboard(&owner, ChatPalette(character));
 }
 
+void SaveUdonariumPiece(const CDialog&, const CCharacter& character) {
+  SaveExportFile(character.name, ".zip", "ZIPファイル (*.zip)|*.zip||"_sj,
+                 [&character](std::string& bytes) { return UdonariumPieceZip(character, bytes); });
+}
+
 void ExportPdf(const CDialog&, const CCharacter& character) {
   SaveExportFile(character.name, ".pdf", "PDFファイル (*.pdf)|*.pdf||"_sj,
                  [&character](std::string& bytes) {
@@ -43,6 +49,7 @@ struct ExportItem {
 constexpr ExportItem kItems[] = {
     {IDM_COPY_CCFOLIA_PIECE, "ココフォリア用にコピー(&F)"_sj, &CopyCcfoliaPiece},
     {IDM_COPY_CHAT_PALETTE, "チャットパレットをコピー(&P)"_sj, &CopyChatPalette},
+    {IDM_SAVE_UDONARIUM_PIECE, "ユドナリウム用に保存(&U)..."_sj, &SaveUdonariumPiece},
     {IDM_EXPORT_PDF, "PDFに書き出し(&D)..."_sj, &ExportPdf},
 };
 

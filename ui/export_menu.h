@@ -1,7 +1,7 @@
 #pragma once
 // The sheet's window-menu items that take the character elsewhere: into an online room (its
 // CCFOLIA piece and its chat palette, copied as Unicode text in place of the clipboard's
-// content) or into a file.
+// content; its Udonarium piece, saved as a zip) or into a file.
 
 class CCharacter;
 class CDialog;

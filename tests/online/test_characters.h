@@ -22,6 +22,9 @@ struct TestCharacter {
   std::unique_ptr<CCharacter> character;
   std::optional<std::string> name;  // UTF-8; none: the piece has no name
   std::string memo;                 // UTF-8
+  // The name, race and origin as a one-line field holds them (UTF-8): each run of control
+  // characters one blank, no blanks at either end; empty for a text the character has not.
+  std::array<std::string, 3> oneLineTexts;
   Bar life;
   Bar spirit;
   // The labels and values of the parameters, in order.

@@ -292,7 +292,7 @@ TEST(SheetContent, TextsAsOnePrintedLineOfUtf8) {
   const SheetContent e = MakeSheetContent(escaping, kDate);
   EXPECT_EQ(e.name.value.text, "\"ソ\\ ン\"");            // the CR a blank
   EXPECT_EQ(e.personal[0].value.text, " x\xEF\xBF\xBD");  // the tab a blank, the broken byte U+FFFD
-  EXPECT_EQ(e.personal[1].value.text, "a  b\\c/ ");
+  EXPECT_EQ(e.personal[1].value.text, "a  <b> &amp; \\c/ ");
   EXPECT_EQ(e.personal[2].value.text, "-1");
   EXPECT_EQ(TextAt(e.equipment, "武器 0", "クリ"), "-8");
 

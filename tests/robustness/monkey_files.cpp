@@ -258,7 +258,8 @@ FilePool::FilePool(std::mt19937_64& random)
   Add("キャラクタ.ini", "UTF-8 name", ok, ok, C::kCharacter);
   Add("\x83\x4c\x83\x83\x83\x89.ini", "CP932 name", ok, ok, C::kCharacter);
   Add("odd 'name' \"folder\"/ it's \"%s\" .ini ", "odd name", ok, ok, C::kCharacter);
-  Add("too-large.ini", "file over the size limit", fails, fails, C::kFixed);
+  // An export replaces a file whatever it holds.
+  Add("too-large.ini", "file over the size limit", fails, fails, C::kFixed, ok);
   Add("folder", "folder", fails, fails, C::kFixed);
   Add("folder/", "folder, trailing slash", fails, fails, C::kFixed);
   Add("missing/c.ini", "missing folder", ok, fails, C::kFixed);  // a missing file loads empty
@@ -271,15 +272,12 @@ FilePool::FilePool(std::mt19937_64& random)
   Add("read-only.ini", "read-only file", ok, unlessRoot, C::kFixed);
   Add("read-only folder/c.ini", "file in a read-only folder", ok, unlessRoot, C::kFixed);
   Add("unreadable.ini", "unreadable file", unlessRoot, unlessRoot, C::kFixed);
-  entries_.push_back({"/dev/null", "device", fails, fails, C::kFixed});
+  entries_.push_back({"/dev/null", "device", fails, fails, fails, C::kFixed});
 
   for (const PoolEntry& entry : entries_) Fill(entry);
   const std::string character = ReadAll(folder_ + "/character.ini");
   WriteAll(folder_ + "/empty.ini", "");
-  WriteAll(folder_ + "/too-large.ini", "");
-  if (truncate((folder_ + "/too-large.ini").c_str(), storage::kMaxFileSize + 1) != 0) {
-    std::perror("ui_monkey: truncate");
-  }
+  MakeTooLarge();
   mkfifo((folder_ + "/fifo").c_str(), 0666);
   symlink("character.ini", (folder_ + "/link.ini").c_str());
   symlink("folder/dangling-target.ini", (folder_ + "/dangling.ini").c_str());
@@ -297,8 +295,20 @@ FilePool::~FilePool() {
 }
 
 void FilePool::Add(std::string name, std::string kind, Outcome load, Outcome save,
-                   PoolEntry::Content content) {
-  entries_.push_back({folder_ + "/" + name, std::move(kind), load, save, content});
+                   PoolEntry::Content content, std::optional<Outcome> exported) {
+  entries_.push_back(
+      {folder_ + "/" + name, std::move(kind), load, save, exported.value_or(save), content});
+}
+
+void FilePool::MakeTooLarge() const {
+  WriteAll(folder_ + "/too-large.ini", "");
+  if (truncate((folder_ + "/too-large.ini").c_str(), storage::kMaxFileSize + 1) != 0) {
+    std::perror("ui_monkey: truncate");
+  }
+}
+
+void FilePool::RemakeAfterExport(const PoolEntry& entry) {
+  if (entry.path == folder_ + "/too-large.ini") MakeTooLarge();
 }
 
 void FilePool::Fill(const PoolEntry& entry) {
@@ -385,6 +395,17 @@ bool SameState(const FileState& a, const FileState& b) {
   return a.status.st_ino == b.status.st_ino && a.status.st_size == b.status.st_size &&
          a.status.st_mode == b.status.st_mode && same(a.status.st_mtim, b.status.st_mtim) &&
          same(a.status.st_ctim, b.status.st_ctim) && a.bytes == b.bytes;
+}
+
+std::optional<std::string> CheckExported(const std::string& path, const std::string& extension) {
+  const std::string bytes = ReadAll(path);
+  if (bytes.empty()) return "the exported file is empty or cannot be read";
+  // The end record without a comment, as the program writes it: 22 bytes from its signature.
+  if (extension == "zip" && (!bytes.starts_with("PK\x03\x04") || bytes.size() < 22 ||
+                             bytes.compare(bytes.size() - 22, 4, "PK\x05\x06") != 0)) {
+    return "the exported file is no whole zip archive";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> CheckSaved(const std::string& path, const CCharacter& saved) {

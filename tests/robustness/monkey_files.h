@@ -25,6 +25,7 @@ struct PoolEntry {
   std::string kind;  // for the report
   Outcome load;
   Outcome save;
+  Outcome exported;  // a window-menu item's file written over it (an online room's piece)
   // How Mutate gives the file new content: by kind; none for the entries that must stay as made.
   enum class Content { kFixed, kCharacter, kMangled, kRandomBytes, kHugeLine, kRemovable } content;
 };
@@ -41,6 +42,9 @@ class FilePool {
   const PoolEntry& Pick();
   // Another program changes one of the files: new content of its kind, or the file removed.
   void Mutate();
+  // After an export replaced the file: makes it again where the entry's outcomes rest on what
+  // it holds (the file over the size limit); other files keep the export.
+  void RemakeAfterExport(const PoolEntry& entry);
   // Files named as the save's temporary files (".name.XXXXXX") in the pool's folders.
   std::vector<std::string> StaleTemporaries() const;
   const std::string& Folder() const { return folder_; }
@@ -51,7 +55,8 @@ class FilePool {
 
  private:
   void Add(std::string name, std::string kind, Outcome load, Outcome save,
-           PoolEntry::Content content);
+           PoolEntry::Content content, std::optional<Outcome> exported = {});
+  void MakeTooLarge() const;
   void Fill(const PoolEntry& entry);
 
   std::mt19937_64& random_;
@@ -77,6 +82,10 @@ struct FileState {
 };
 FileState StateOf(const std::string& path);
 bool SameState(const FileState& a, const FileState& b);
+
+// What is wrong with the file an export wrote, if anything: it must be the whole file of its
+// kind (for "zip", an archive from its first local header to its end record).
+std::optional<std::string> CheckExported(const std::string& path, const std::string& extension);
 
 // After a save that reported success: the file loads back as the character saved to a new file
 // of the same encoding does, whatever else the file held. A fault, or nothing.

@@ -96,6 +96,8 @@ struct Stats {
   long cancelledDialogs = 0;
   long savesOk = 0;
   long savesFailed = 0;
+  long exportsOk = 0;  // files written by a window-menu item (an online room's piece)
+  long exportsFailed = 0;
   long loadsOk = 0;
   long loadsFailed = 0;
   long loadsRefused = 0;
@@ -183,8 +185,9 @@ class Monkey final : public QObject {
   // After a load: true when it was refused as no character file, which it must be exactly for
   // a readable file without a character key.
   bool CheckRefusedLoad(const PoolEntry& entry, bool refused);
+  // `exported`: the extension of an export's save dialog; empty for the character file's.
   void CheckFileOperation(bool open, const PoolEntry& entry, const std::string* errorText,
-                          const Before& before);
+                          const Before& before, const std::string& exported = {});
   void Finding(const std::string& what);
 
   QWidget* SheetWindow() const {
@@ -263,11 +266,11 @@ int Monkey::Run() {
       stats_.nestedEvents);
   std::printf(
       "  quit questions %ld (%ld Yes); file dialogs %ld (%ld cancelled); saves %ld ok, %ld "
-      "failed; loads %ld ok, %ld failed, %ld refused as no character file; error messages %ld; "
-      "unscripted dialogs %ld\n",
+      "failed; exports %ld ok, %ld failed; loads %ld ok, %ld failed, %ld refused as no character "
+      "file; error messages %ld; unscripted dialogs %ld\n",
       stats_.quitQuestions, stats_.quitYes, stats_.fileDialogs, stats_.cancelledDialogs,
-      stats_.savesOk, stats_.savesFailed, stats_.loadsOk, stats_.loadsFailed, stats_.loadsRefused,
-      stats_.errorBoxes, stats_.unscripted);
+      stats_.savesOk, stats_.savesFailed, stats_.exportsOk, stats_.exportsFailed, stats_.loadsOk,
+      stats_.loadsFailed, stats_.loadsRefused, stats_.errorBoxes, stats_.unscripted);
   std::printf("  windows shown:");
   for (const auto& [name, count] : stats_.windowsShown)
     std::printf(" %s %ld;", name.c_str(), count);
@@ -391,14 +394,21 @@ void Monkey::CheckDialogs(const Before& before) {
       platform_testing::TakeShownFileDialogs();
   const std::vector<platform_testing::ShownMessageBox> boxes =
       platform_testing::TakeShownMessageBoxes();
-  std::vector<std::pair<bool, const PoolEntry*>> answered;
+  struct Answered {
+    bool open;
+    const PoolEntry* entry;
+    std::string exported;  // an export's extension
+  };
+  std::vector<Answered> answered;
   for (const platform_testing::ShownFileDialog& d : files) {
     ++stats_.fileDialogs;
     if (fileAnswers_.empty()) continue;  // unscripted: cancelled
-    answered.emplace_back(d.open, fileAnswers_.front());
+    // The character file's dialogs have no default extension; an export's has its own.
+    answered.push_back({d.open, fileAnswers_.front(), d.defaultExtension});
     fileAnswers_.pop_front();
   }
   const std::string* saveError = nullptr;
+  const std::string* exportError = nullptr;
   const std::string* loadError = nullptr;
   bool refusedLoad = false;
   for (const platform_testing::ShownMessageBox& box : boxes) {
@@ -413,6 +423,7 @@ void Monkey::CheckDialogs(const Before& before) {
     } else {
       ++stats_.errorBoxes;
       if (box.text.find("に保存できませんでした"_sj) != std::string::npos) saveError = &box.text;
+      if (box.text.find("に書き出せませんでした"_sj) != std::string::npos) exportError = &box.text;
       if (box.text.find("を読み込めませんでした"_sj) != std::string::npos) loadError = &box.text;
       if (box.text.find("はキャラクタファイルではありません"_sj) != std::string::npos) {
         refusedLoad = true;
@@ -425,13 +436,14 @@ void Monkey::CheckDialogs(const Before& before) {
     return;
   }
   if (answered.size() == 1) {
-    const auto& [open, entry] = answered.front();
+    const auto& [open, entry, exported] = answered.front();
     if (entry == nullptr) {
       ++stats_.cancelledDialogs;
     } else if (open && !CheckRefusedLoad(*entry, refusedLoad)) {
       CheckFileOperation(open, *entry, loadError, before);
     } else if (!open) {
-      CheckFileOperation(open, *entry, saveError, before);
+      CheckFileOperation(open, *entry, exported.empty() ? saveError : exportError, before,
+                         exported);
     }
   }
 }
@@ -448,11 +460,13 @@ bool Monkey::CheckRefusedLoad(const PoolEntry& entry, bool refused) {
 }
 
 void Monkey::CheckFileOperation(bool open, const PoolEntry& entry, const std::string* errorText,
-                                const Before& before) {
+                                const Before& before, const std::string& exported) {
   const bool failed = errorText != nullptr;
-  const std::string what =
-      std::string(open ? "load of " : "save to ") + entry.kind + " (" + entry.path + ")";
-  const Outcome expected = open ? entry.load : entry.save;
+  const std::string what = std::string(open               ? "load of "
+                                       : exported.empty() ? "save to "
+                                                          : "export to ") +
+                           entry.kind + " (" + entry.path + ")";
+  const Outcome expected = open ? entry.load : exported.empty() ? entry.save : entry.exported;
   if (failed && expected == Outcome::kSucceeds) Finding(what + " failed: " + *errorText);
   if (!failed && expected == Outcome::kFails) Finding(what + " was reported as done");
   if (open) {
@@ -463,11 +477,18 @@ void Monkey::CheckFileOperation(bool open, const PoolEntry& entry, const std::st
     }
     return;
   }
-  ++(failed ? stats_.savesFailed : stats_.savesOk);
+  if (exported.empty()) {
+    ++(failed ? stats_.savesFailed : stats_.savesOk);
+  } else {
+    ++(failed ? stats_.exportsFailed : stats_.exportsOk);
+  }
   if (failed) {
     if (before.nextFile && !monkey::SameState(*before.nextFile, monkey::StateOf(entry.path))) {
       Finding(what + " failed and changed the file");
     }
+  } else if (!exported.empty()) {
+    if (auto fault = monkey::CheckExported(entry.path, exported)) Finding(what + ": " + *fault);
+    pool_.RemakeAfterExport(entry);
   } else if (sheet_ != nullptr) {
     if (auto fault = monkey::CheckSaved(entry.path, sheet_->character))
       Finding(what + ": " + *fault);

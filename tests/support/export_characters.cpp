@@ -71,7 +71,7 @@ void MakeEscapingTexts(CCharacter& c) {
   // 0x83 0x5C is ソ: its trail byte is a backslash's, which byte-wise escaping would break.
   c.name = std::string("\"") + std::string("ソ"_sj) + "\\\r" + std::string("ン"_sj) + "\"";
   c.race = "\tx\x83";  // a lead byte with nothing after it
-  c.origin = "a\r\nb\\c/\x01";
+  c.origin = "a\r\n<b> &amp; \\c/\x01";
   c.age = -1;
   c.experience = -5;
   c.weapons[0].critical = -8;  // relative: 10 - 8

@@ -20,8 +20,8 @@ void MakeThief(CCharacter& c);
 // Character A, Fighter, with neither weapon nor shield in use, and no texts.
 void MakeUnarmedA(CCharacter& c);
 
-// Character A, Fighter, with texts that need escaping: quotes, backslashes, a CR, a trail byte
-// 0x5C (ソ), a lead byte with nothing after it, control characters; a critical total of 2.
+// Character A, Fighter, with texts that need escaping: quotes, backslashes, a CR, markup, a trail
+// byte 0x5C (ソ), a lead byte with nothing after it, control characters; a critical total of 2.
 void MakeEscapingTexts(CCharacter& c);
 
 // Character A, Fighter, with markup in every text: ampersands, angle brackets and quotes.

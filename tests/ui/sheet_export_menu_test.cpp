@@ -1,7 +1,7 @@
 // The sheet's window-menu items that take the character elsewhere: their place in the menu; the
 // online room's items, each putting its text on the clipboard, from the mouse and from the
-// keyboard, with the value being typed included; the PDF of the sheet, saved where the save
-// dialog says, or a failure said.
+// keyboard, with the value being typed included; the Udonarium piece and the PDF of the sheet
+// saved through the save dialog, and each failure of their writes said with nothing left behind.
 
 #include <QAction>
 #include <QClipboard>
@@ -18,6 +18,7 @@
 #include "cp932/literal.h"
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
+#include "online/udonarium_piece.h"
 #include "poppler.h"
 #include "storage/system_calls.h"
 #include "tests/storage/recording_calls.h"
@@ -26,6 +27,7 @@
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
 #include "ui_test_support.h"
+#include "zip_entries.h"
 
 using namespace cp932::literals;
 using namespace ui_test;
@@ -34,6 +36,8 @@ namespace {
 
 const char* const kPieceItem = "ココフォリア用にコピー(&F)";
 const char* const kPaletteItem = "チャットパレットをコピー(&P)";
+const char* const kUdonariumItem = "ユドナリウム用に保存(&U)...";
+const char* const kZipFilter = "ZIPファイル (*.zip)|*.zip||";
 const char* const kPdfItem = "PDFに書き出し(&D)...";
 const char* const kPdfFilter = "PDFファイル (*.pdf)|*.pdf||";
 
@@ -106,7 +110,8 @@ TEST_F(SheetExportMenuTest, TheItemsFollowTheVersionItem) {
   QMenu* menu = OpenMenu(false);
   ASSERT_NE(menu, nullptr);
   const QStringList after = {"-",           Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."), "-",
-                             Q(kPieceItem), Q(kPaletteItem),          Q(kPdfItem)};
+                             Q(kPieceItem), Q(kPaletteItem),          Q(kUdonariumItem),
+                             Q(kPdfItem)};
   QStringList items;
   for (const QAction* action : menu->actions()) {
     items.push_back(action->isSeparator() ? "-" : action->text());
@@ -148,7 +153,7 @@ TEST_F(SheetExportMenuTest, TheSystemCommandsCopyTooAndOtherCommandsDoNot) {
   sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CCFOLIA_PIECE + 15, 0);
   EXPECT_EQ(Clipboard(), QString::fromStdString(CcfoliaPiece(sheet.character)));
   QGuiApplication::clipboard()->setText("before");
-  sheet.SendMessage(WM_SYSCOMMAND, IDM_COPY_CHAT_PALETTE + 0x10, 0);  // the next command value
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_EXPORT_PDF + 0x10, 0);  // a command value past the items
   EXPECT_EQ(Clipboard(), "before");
 }
 
@@ -177,8 +182,187 @@ TEST_F(SheetExportMenuTest, TheValueBeingTypedGoesAlong) {
   EXPECT_TRUE(piece.contains(Q("種族：エルフ"))) << piece.toStdString();
 }
 
+class SheetUdonariumTest : public SheetExportMenuTest {
+ protected:
+  void TearDown() override {
+    platform_testing::VerifyScriptsUsed();
+    SheetExportMenuTest::TearDown();
+  }
+
+  std::string Path(const char* name) const {
+    return QFile::encodeName(folder.filePath(QString::fromUtf8(name))).toStdString();
+  }
+  QStringList Listing() const {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  QByteArray Contents(const char* name) const {
+    QFile file(folder.filePath(QString::fromUtf8(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // The piece in the zip saved under `name`, which must hold it alone.
+  std::string SavedPiece(const char* name) const {
+    const QByteArray zip = Contents(name);
+    const std::vector<online_test::ZipEntry> entries = online_test::ZipEntries(zip.toStdString());
+    EXPECT_EQ(entries.size(), 1u) << name;
+    if (entries.size() != 1) return {};
+    EXPECT_EQ(entries[0].name, "data.xml");
+    return entries[0].content;
+  }
+  // Waits for the sheet's item to have shown its save dialog.
+  static std::vector<platform_testing::ShownFileDialog> ShownDialogs() {
+    std::vector<platform_testing::ShownFileDialog> shown;
+    const bool appeared = QTest::qWaitFor([&shown] {
+      shown = platform_testing::TakeShownFileDialogs();
+      return !shown.empty();
+    });
+    EXPECT_TRUE(appeared) << "no save dialog";
+    return shown;
+  }
+
+  QTemporaryDir folder;
+};
+
+// From the mouse and from the keyboard: the save dialog with the character's name and the zip
+// filter, starting in the folder of the last file chosen, then the piece in the file.
+TEST_F(SheetUdonariumTest, TheItemSavesThePieceWhereTheDialogSays) {
+  platform_testing::ForgetFileDialogFolder();
+  struct Case {
+    const char* what;
+    bool keyboard;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"mouse", false, "レイラ.zip"},
+      {"Alt+Space and U, over the file saved before", true, "レイラ.zip"},
+      {"mouse, another name", false, "room piece.zip"},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_testing::ScriptFileDialog(Path(c.file));
+    Choose(kUdonariumItem, c.keyboard, Qt::Key_U);
+    const auto shown = ShownDialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].open);
+    EXPECT_EQ(shown[0].flags, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);  // asks before replacing
+    EXPECT_EQ(shown[0].fileName, Sjis("レイラ.zip"));
+    EXPECT_EQ(shown[0].filter, Sjis(kZipFilter));
+    EXPECT_EQ(shown[0].defaultExtension, "zip");
+    if (!first) {
+      EXPECT_EQ(shown[0].folder, QFile::encodeName(folder.path()).toStdString());
+    }
+    first = false;
+    EXPECT_EQ(SavedPiece(c.file), UdonariumPiece(sheet.character));
+    EXPECT_TRUE(platform_testing::TakeShownMessageBoxes().empty());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  EXPECT_EQ(Listing(), (QStringList{Q("room piece.zip"), Q("レイラ.zip")}));
+
+  platform_testing::ScriptFileDialog(std::nullopt);  // cancelled: nothing written
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_SAVE_UDONARIUM_PIECE, 0);
+  EXPECT_EQ(platform_testing::TakeShownFileDialogs().size(), 1u);
+  EXPECT_EQ(Listing().size(), 2);
+}
+
+// The name being typed names the file and the piece; an empty name suggests character.zip.
+TEST_F(SheetUdonariumTest, TheValueBeingTypedGoesAlong) {
+  ClickAndType(Edit(sheet, sheet_controls::kName), Q("ギル"));
+  ASSERT_EQ(FocusedId(sheet), sheet_controls::kName);
+  platform_testing::ScriptFileDialog(Path("g.zip"));
+  Choose(kUdonariumItem, false, Qt::Key_U);
+  auto shown = ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].fileName, Sjis("ギル.zip"));
+  EXPECT_EQ(sheet.character.name, Sjis("ギル"));
+  const std::string piece = SavedPiece("g.zip");
+  EXPECT_EQ(piece, UdonariumPiece(sheet.character));
+  EXPECT_NE(piece.find("<data name=\"name\">ギル</data>"), std::string::npos) << piece;
+
+  ClickAndType(Edit(sheet, sheet_controls::kName), "");
+  platform_testing::ScriptFileDialog(Path("e.zip"));
+  Choose(kUdonariumItem, true, Qt::Key_U);
+  shown = ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].fileName, "character.zip");
+  EXPECT_EQ(SavedPiece("e.zip"), UdonariumPiece(sheet.character));
+}
+
+// A failed write is said with the file's name and the reason, and leaves no file and no
+// temporary file; a file there before stays as it was.
+TEST_F(SheetUdonariumTest, EachFailedWriteIsSaidAndLeavesNothing) {
+  struct Case {
+    const char* what;
+    const char* failingCall;
+    int error;
+    const char* reason;  // UTF-8
+    bool fileBefore;
+  };
+  const Case cases[] = {
+      {"no permission for the folder", "create temp", EACCES, "アクセスが許可されていません。",
+       false},
+      {"disk full", "write temp", ENOSPC, "ディスクの空き容量が足りません。", false},
+      {"disk full, over an older piece", "write temp", ENOSPC, "ディスクの空き容量が足りません。",
+       true},
+      {"the flush fails", "sync temp", EIO, "読み書き中にエラーが発生しました。", true},
+      {"read-only file system at the rename", "rename temp", EROFS, "読み取り専用の場所です。",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = Path("レイラ.zip");
+    QFile::remove(QString::fromStdString(path));
+    if (c.fileBefore) {
+      QFile old(QString::fromStdString(path));
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("old piece");
+    }
+    platform_testing::ScriptFileDialog(path);
+    platform_testing::ScriptMessageBox(IDOK);
+    storage_testing::RecordingCalls calls;
+    calls.failing = c.failingCall;
+    calls.error = c.error;
+    {
+      const storage::ScopedSystemCalls scope(calls);
+      sheet.SendMessage(WM_SYSCOMMAND, IDM_SAVE_UDONARIUM_PIECE, 0);
+    }
+    EXPECT_EQ(platform_testing::TakeShownFileDialogs().size(), 1u);
+    const auto boxes = platform_testing::TakeShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              FileErrorMessage(path, std::error_code(c.error, std::system_category()),
+                               FileAction::kExport));
+    EXPECT_EQ(boxes[0].text,
+              Sjis("「") + Sjis(path) + Sjis("」に書き出せませんでした。\n") + Sjis(c.reason));
+    EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+    if (c.fileBefore) {
+      EXPECT_EQ(Listing(), QStringList{Q("レイラ.zip")});
+      EXPECT_EQ(Contents("レイラ.zip"), "old piece");
+    } else {
+      EXPECT_TRUE(Listing().isEmpty()) << Listing().join(' ').toStdString();
+    }
+  }
+
+  // A folder where the file would go is said, and stays as it was.
+  QFile::remove(QString::fromStdString(Path("レイラ.zip")));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(Q("レイラ.zip")));
+  platform_testing::ScriptFileDialog(Path("レイラ.zip"));
+  platform_testing::ScriptMessageBox(IDOK);
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_SAVE_UDONARIUM_PIECE, 0);
+  EXPECT_EQ(platform_testing::TakeShownFileDialogs().size(), 1u);
+  const auto boxes = platform_testing::TakeShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(Sjis("ファイルではなくフォルダです。")), std::string::npos);
+  EXPECT_EQ(Listing(), QStringList{Q("レイラ.zip")});
+  EXPECT_TRUE(QFileInfo(folder.filePath(Q("レイラ.zip"))).isDir());
+}
+
 class SheetPdfItemTest : public SheetExportMenuTest {
  protected:
+  void TearDown() override {
+    platform_testing::VerifyScriptsUsed();
+    SheetExportMenuTest::TearDown();
+  }
+
   std::string Path(const char* name) const {
     return QFile::encodeName(folder.filePath(QString::fromUtf8(name))).toStdString();
   }
