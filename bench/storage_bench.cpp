@@ -10,61 +10,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "cp932/literal.h"
 #include "rules/character.h"
+#include "support/characters.h"
 #include "support/scratch_folder.h"
 
-using namespace cp932::literals;
-
 namespace {
-
-void MakeFullCharacter(CCharacter& c) {
-  c.Reset();
-  c.name = "レイラ・フォン・アーデルハイト"_sj;
-  c.race = "ハーフエルフ"_sj;
-  c.origin = "オランの傭兵ギルド"_sj;
-  c.isMale = false;
-  c.age = 18;
-  c.lifeDamage = 3;
-  c.spiritDamage = 2;
-  c.experience = 12000;
-  c.abilities = {17, 15, 9, 14, 18, 10};
-  c.skillLevels = {4, 2, 3, 1, 0, 2, 0, 0, 0, 0};
-  c.battleSkill = kFighter;
-  const std::string_view weapons[] = {"ブロードソード"_sj, "ダガー"_sj, "ロングボウ"_sj,
-                                      "メイス"_sj, "グレートソード"_sj};
-  const std::string_view shields[] = {"スモールシールド"_sj, "バックラー"_sj, "ラージシールド"_sj,
-                                      "タワーシールド"_sj, "カイトシールド"_sj};
-  const std::string_view armors[] = {"ハードレザー"_sj, "チェインメイル"_sj, "ソフトレザー"_sj,
-                                     "プレートアーマー"_sj, "クロースアーマー"_sj};
-  for (int n = 0; n < kSlotCount; ++n) {
-    const auto i = static_cast<std::size_t>(n);
-    CWeapon& w = c.weapons[i];
-    w.name = weapons[i];
-    w.requiredStrength = 10 + n;
-    w.attack = n % 2;
-    w.impact = 10 + 2 * n;
-    w.critical = n - 1;
-    w.criticalIsAbsolute = n == 3;
-    w.extraDamage = n;
-    c.shields[i].name = shields[i];
-    c.shields[i].requiredStrength = 5 + n;
-    c.shields[i].attack = -n;
-    c.shields[i].evasion = 1 + n;
-    c.armors[i].name = armors[i];
-    c.armors[i].requiredStrength = 7 + n;
-    c.armors[i].evasion = -n;
-    c.armors[i].defense = 7 + 2 * n;
-    c.armors[i].damageReduction = n / 2;
-  }
-  c.magicAdjust = {1, 0, 0, 2, 1, 0, 1};
-  c.currentWeapon = 0;
-  c.currentShield = 1;
-  c.currentArmor = 0;
-}
 
 // A fresh folder for each benchmark, under $TMPDIR or /tmp.
 class Folder : public test_support::ScratchFolder {
@@ -104,7 +56,7 @@ void WriteOnce(const Folder& folder, const std::string& path, const std::string&
 void BM_Load(benchmark::State& state) {
   const Folder folder;
   CCharacter c;
-  MakeFullCharacter(c);
+  test_support::MakeFilledCharacterOne(c);
   c.Save(folder.PathOf("c.ini"));
   for (auto _ : state) {
     benchmark::DoNotOptimize(c.Load(folder.PathOf("c.ini")));
@@ -115,7 +67,7 @@ BENCHMARK(BM_Load)->UseRealTime();
 void BM_LoadFloor_ReadBytes(benchmark::State& state) {
   const Folder folder;
   CCharacter c;
-  MakeFullCharacter(c);
+  test_support::MakeFilledCharacterOne(c);
   c.Save(folder.PathOf("c.ini"));
   for (auto _ : state) {
     benchmark::DoNotOptimize(ReadOnce(folder.PathOf("c.ini")));
@@ -126,7 +78,7 @@ BENCHMARK(BM_LoadFloor_ReadBytes)->UseRealTime();
 void BM_Save(benchmark::State& state) {
   const Folder folder;
   CCharacter c;
-  MakeFullCharacter(c);
+  test_support::MakeFilledCharacterOne(c);
   c.Save(folder.PathOf("c.ini"));
   for (auto _ : state) {
     ++c.experience;  // a changed value, so every save rewrites the file
@@ -138,7 +90,7 @@ BENCHMARK(BM_Save)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_SaveFloor_WriteBytes(benchmark::State& state) {
   const Folder folder;
   CCharacter c;
-  MakeFullCharacter(c);
+  test_support::MakeFilledCharacterOne(c);
   c.Save(folder.PathOf("c.ini"));
   std::string bytes = ReadOnce(folder.PathOf("c.ini"));
   for (auto _ : state) {

@@ -72,9 +72,9 @@ std::error_code WriteAll(SystemCalls& calls, int fd, std::string_view bytes) {
 std::error_code FillTemporary(SystemCalls& calls, int fd, std::string_view bytes,
                               const struct stat* old) {
   if (old != nullptr && (old->st_uid != geteuid() || old->st_gid != getegid())) {
-    // Keeping the owner needs privileges that a user mostly lacks; the file is theirs then.
-    if (calls.ChangeOwner(fd, old->st_uid, old->st_gid) != 0) {
-    }
+    // Keeping the owner needs privileges that a user mostly lacks; without them the file is
+    // theirs, and the save goes on.
+    static_cast<void>(calls.ChangeOwner(fd, old->st_uid, old->st_gid));
   }
   const mode_t mode = old != nullptr ? old->st_mode & 07777 : 0666 & ~CurrentUmask();
   if (calls.ChangeMode(fd, mode) != 0) return LastError();
@@ -89,7 +89,7 @@ std::error_code FillTemporary(SystemCalls& calls, int fd, std::string_view bytes
 void FlushFolder(SystemCalls& calls, const std::string& folder) {
   const int fd = calls.OpenFolder(folder.c_str());
   if (fd < 0) return;
-  calls.Sync(fd);
+  static_cast<void>(calls.Sync(fd));
   calls.Close(fd);
 }
 

@@ -1,10 +1,8 @@
 #include "storage/ini_document.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 
 #include "cp932/bytes.h"
@@ -23,21 +21,8 @@ constexpr std::size_t kMaxUtf8ValueBytes = 4 * kMaxValueBytes + 4;
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The offset of the first CR or LF from `at` on, or the text's size. CR and LF are never CP932
-// trail bytes, so a byte scan finds them; it looks at eight bytes at a time.
+// trail bytes, so a byte scan finds them.
 std::size_t FindLineEnd(std::string_view text, std::size_t at) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x80 * kEachByte;
-    for (; at + 8 <= text.size(); at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + at, sizeof word);
-      const std::uint64_t cr = word ^ ('\r' * kEachByte);  // zero bytes where CR was
-      const std::uint64_t lf = word ^ ('\n' * kEachByte);
-      // The lowest high bit marks the first zero byte exactly.
-      const std::uint64_t found = (((cr - kEachByte) & ~cr) | ((lf - kEachByte) & ~lf)) & kHighBits;
-      if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-    }
-  }
   while (at < text.size() && !IsLineEnd(text[at])) ++at;
   return at;
 }

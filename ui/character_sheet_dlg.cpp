@@ -63,10 +63,9 @@ bool CCharacterSheetDlg::OnInitDialog() {
   SetIcon(icon, true);
   SetIcon(icon, false);
 
-  combatDlg = std::make_unique<CCombatDlg>(this);
-  successRollDlg = std::make_unique<CSuccessRollDlg>(this);
-  equipmentDlg = std::make_unique<CEquipmentDlg>();
-  equipmentDlg->SetSheet(this);
+  combatDlg = std::make_unique<CCombatDlg>(*this);
+  successRollDlg = std::make_unique<CSuccessRollDlg>(*this);
+  equipmentDlg = std::make_unique<CEquipmentDlg>(*this);
   return true;  // the focus goes to the name
 }
 

@@ -22,13 +22,13 @@ const MessageEntry CCombatDlg::kMessageMap[] = {
 
 MessageMap CCombatDlg::GetMessageMap() const { return kMessageMap; }
 
-CCombatDlg::CCombatDlg(CCharacterSheetDlg* owner) : CDialog(IDD_COMBAT), sheet(owner) {}
+CCombatDlg::CCombatDlg(CCharacterSheetDlg& owner) : CDialog(IDD_COMBAT), sheet(owner) {}
 
 bool CCombatDlg::Create() { return CDialog::Create(IDD_COMBAT); }
 
 bool CCombatDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (sheet != nullptr) RefreshCombatValues(sheet->character);
+  RefreshCombatValues(sheet.character);
   return true;
 }
 
@@ -50,20 +50,20 @@ void CCombatDlg::ShowAndCopy(int resultId, const std::string& text) {
 
 // Every roll reads the totals from the record, not from the displays.
 void CCombatDlg::OnHitRoll() {
-  ShowAndCopy(kHitResult, MakeHitRollText(RollTwoDice(), sheet->character.combat.attack));
+  ShowAndCopy(kHitResult, MakeHitRollText(RollTwoDice(), sheet.character.combat.attack));
 }
 
 void CCombatDlg::OnDamageRoll() {
-  const CombatValues& c = sheet->character.combat;
+  const CombatValues& c = sheet.character.combat;
   ShowAndCopy(kDamageResult, MakeDamageRollText(c.impact, c.critical, c.extraDamage, RollTwoDice));
 }
 
 void CCombatDlg::OnEvasionRoll() {
-  ShowAndCopy(kEvasionResult, MakeEvasionRollText(RollTwoDice(), sheet->character.combat.evasion));
+  ShowAndCopy(kEvasionResult, MakeEvasionRollText(RollTwoDice(), sheet.character.combat.evasion));
 }
 
 void CCombatDlg::OnDamageReductionRoll() {
-  const CombatValues& c = sheet->character.combat;
+  const CombatValues& c = sheet.character.combat;
   ShowAndCopy(kReductionResult,
               MakeDamageReductionText(RollTwoDice(), c.defense, c.damageReduction));
 }
@@ -72,5 +72,5 @@ void CCombatDlg::OnOK() { NextDlgCtrl(); }
 
 void CCombatDlg::OnCancel() {
   // The sheet destroys this window once the message arrives, after this handler has returned.
-  if (sheet != nullptr) sheet->PostMessage(UM_COMBAT_CLOSED, IDCANCEL, 0);
+  sheet.PostMessage(UM_COMBAT_CLOSED, IDCANCEL, 0);
 }

@@ -9,7 +9,8 @@ class CCharacterSheetDlg;
 
 class CCombatDlg : public CDialog {
  public:
-  explicit CCombatDlg(CCharacterSheetDlg* sheet);
+  // The window reads the totals of the sheet's character and asks the sheet to close it.
+  explicit CCombatDlg(CCharacterSheetDlg& sheet);
   bool Create();  // the modeless window, from its template
   // Shows the seven combat totals.
   void RefreshCombatValues(const CCharacter& character);
@@ -29,5 +30,5 @@ class CCombatDlg : public CDialog {
 
   static const MessageEntry kMessageMap[];
 
-  CCharacterSheetDlg* sheet;
+  CCharacterSheetDlg& sheet;
 };

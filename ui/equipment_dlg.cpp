@@ -99,25 +99,23 @@ const MessageEntry CEquipmentDlg::kMessageMap[] = {
 
 MessageMap CEquipmentDlg::GetMessageMap() const { return kMessageMap; }
 
-CEquipmentDlg::CEquipmentDlg() : CDialog(IDD_EQUIPMENT) {}
-
-void CEquipmentDlg::SetSheet(CCharacterSheetDlg* owner) { sheet = owner; }
+CEquipmentDlg::CEquipmentDlg(CCharacterSheetDlg& owner) : CDialog(IDD_EQUIPMENT), sheet(owner) {}
 
 bool CEquipmentDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (sheet != nullptr) RefreshEquipment(sheet->character);
+  RefreshEquipment(sheet.character);
   return true;  // the focus goes to the battle skill
 }
 
 void CEquipmentDlg::OnOK() { NextDlgCtrl(); }
 
 void CEquipmentDlg::Refresh() {
-  sheet->character.Recalculate();
-  RefreshEquipment(sheet->character);
+  sheet.character.Recalculate();
+  RefreshEquipment(sheet.character);
 }
 
 void CEquipmentDlg::OnSelendokBattleSkill() {
-  CCharacter& c = sheet->character;
+  CCharacter& c = sheet.character;
   c.battleSkill = BattleSkillOfItem(GetCurSel(kBattleSkill));
   if (c.battleSkill != kNone && c.skillLevels[static_cast<std::size_t>(c.battleSkill)] < 1) {
     c.battleSkill = kNone;  // an unlearned skill cannot be used in battle
@@ -128,7 +126,7 @@ void CEquipmentDlg::OnSelendokBattleSkill() {
 
 void CEquipmentDlg::OnSelendokSlot(int controlId) {
   for (const RowControls& r : kRows) {
-    if (r.slotList == controlId) sheet->character.*r.slot = GetCurSel(controlId) - 1;  // "-": none
+    if (r.slotList == controlId) sheet.character.*r.slot = GetCurSel(controlId) - 1;  // "-": none
   }
   Refresh();
 }
@@ -136,7 +134,7 @@ void CEquipmentDlg::OnSelendokSlot(int controlId) {
 void CEquipmentDlg::OnKillfocusName(int controlId) {
   for (const RowControls& r : kRows) {
     if (r.nameEdit != controlId) continue;
-    if (CEquipment* entry = EntryOf(sheet->character, r.row)) {
+    if (CEquipment* entry = EntryOf(sheet.character, r.row)) {
       entry->name = GetDlgItemText(controlId);
     }
   }
@@ -145,7 +143,7 @@ void CEquipmentDlg::OnKillfocusName(int controlId) {
 void CEquipmentDlg::OnKillfocusNumber(int controlId) {
   for (const NumberEdit& edit : kNumberEdits) {
     if (edit.id != controlId) continue;
-    CEquipment* entry = EntryOf(sheet->character, edit.row);
+    CEquipment* entry = EntryOf(sheet.character, edit.row);
     if (entry == nullptr) return;  // slot "-": the edit changes nothing
     entry->*edit.field = GetDlgItemInt(controlId);
     if (edit.recalculates) Refresh();
@@ -153,7 +151,7 @@ void CEquipmentDlg::OnKillfocusNumber(int controlId) {
 }
 
 void CEquipmentDlg::OnKillfocusCritical() {
-  CWeapon* weapon = SelectedSlot(sheet->character.weapons, sheet->character.currentWeapon);
+  CWeapon* weapon = SelectedSlot(sheet.character.weapons, sheet.character.currentWeapon);
   if (weapon == nullptr) return;
   std::string text = GetDlgItemText(kWeaponCritical);
   if (text.empty()) text = "+0";
@@ -165,7 +163,7 @@ void CEquipmentDlg::OnKillfocusCritical() {
 void CEquipmentDlg::OnKillfocusMagic(int controlId) {
   for (const CombatColumn& column : kCombatColumns) {
     if (column.magicEdit == controlId) {
-      sheet->character.magicAdjust.*column.field = GetDlgItemInt(controlId);
+      sheet.character.magicAdjust.*column.field = GetDlgItemInt(controlId);
     }
   }
   Refresh();
@@ -212,5 +210,5 @@ void CEquipmentDlg::RefreshEquipment(const CCharacter& c) {
   }
 
   // 8. The sheet, and through it the open success-roll and combat windows.
-  if (sheet != nullptr) sheet->RefreshSheet();
+  sheet.RefreshSheet();
 }

@@ -11,8 +11,9 @@ class CCharacterSheetDlg;
 
 class CEquipmentDlg : public CDialog {
  public:
-  CEquipmentDlg();
-  void SetSheet(CCharacterSheetDlg* sheet);
+  // The sheet owns this window and this window refreshes the sheet after every change, so each
+  // holds the other: the house's one circle. The sheet outlives the window.
+  explicit CEquipmentDlg(CCharacterSheetDlg& sheet);
   // Writes every control from the character, then refreshes the sheet (and through it the
   // open success-roll and combat windows).
   void RefreshEquipment(const CCharacter& character);
@@ -33,5 +34,5 @@ class CEquipmentDlg : public CDialog {
 
   static const MessageEntry kMessageMap[];
 
-  CCharacterSheetDlg* sheet = nullptr;
+  CCharacterSheetDlg& sheet;
 };

@@ -6,9 +6,11 @@
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
 #include "online/udonarium_piece.h"
+#include "print/sheet_content.h"
 #include "rules/character.h"
 #include "ui/clipboard.h"
 #include "ui/export_file.h"
+#include "ui/pdf/sheet_pdf.h"
 #include "ui/platform/dialog.h"
 #include "ui/resources/resource_ids.h"
 
@@ -29,6 +31,14 @@ void SaveUdonariumPiece(const CDialog&, const CCharacter& character) {
                  [&character](std::string& bytes) { return UdonariumPieceZip(character, bytes); });
 }
 
+void ExportPdf(const CDialog&, const CCharacter& character) {
+  SaveExportFile(character.name, ".pdf", "PDFファイル (*.pdf)|*.pdf||"_sj,
+                 [&character](std::string& bytes) {
+                   return sheet_pdf::WriteSheetPdf(
+                       sheet_print::MakeSheetContent(character, sheet_print::Today()), bytes);
+                 });
+}
+
 struct ExportItem {
   unsigned command;
   std::string_view text;  // CP932, '&' before the mnemonic
@@ -40,6 +50,7 @@ constexpr ExportItem kItems[] = {
     {IDM_COPY_CCFOLIA_PIECE, "ココフォリア用にコピー(&F)"_sj, &CopyCcfoliaPiece},
     {IDM_COPY_CHAT_PALETTE, "チャットパレットをコピー(&P)"_sj, &CopyChatPalette},
     {IDM_SAVE_UDONARIUM_PIECE, "ユドナリウム用に保存(&U)..."_sj, &SaveUdonariumPiece},
+    {IDM_EXPORT_PDF, "PDFに書き出し(&D)..."_sj, &ExportPdf},
 };
 
 const ExportItem* ItemOf(unsigned command) {

@@ -30,7 +30,7 @@ const MessageEntry CSuccessRollDlg::kMessageMap[] = {
 
 MessageMap CSuccessRollDlg::GetMessageMap() const { return kMessageMap; }
 
-CSuccessRollDlg::CSuccessRollDlg(CCharacterSheetDlg* owner)
+CSuccessRollDlg::CSuccessRollDlg(CCharacterSheetDlg& owner)
     : CDialog(IDD_SUCCESS_ROLL), sheet(owner) {}
 
 bool CSuccessRollDlg::Create() { return CDialog::Create(IDD_SUCCESS_ROLL); }
@@ -41,9 +41,7 @@ void CSuccessRollDlg::RefreshBaseValue(const CCharacter& character) {
   SetDlgItemInt(kBaseValue, character.GetBaseValue(ability, skill));
 }
 
-void CSuccessRollDlg::OnSelendokChoice() {
-  if (sheet != nullptr) RefreshBaseValue(sheet->character);
-}
+void CSuccessRollDlg::OnSelendokChoice() { RefreshBaseValue(sheet.character); }
 
 void CSuccessRollDlg::OnJudge() {
   const int baseValue = GetDlgItemInt(kBaseValue);
@@ -56,5 +54,5 @@ void CSuccessRollDlg::OnOK() { NextDlgCtrl(); }
 
 void CSuccessRollDlg::OnCancel() {
   // The sheet destroys this window once the message arrives, after this handler has returned.
-  if (sheet != nullptr) sheet->PostMessage(UM_ROLL_CLOSED, IDCANCEL, 0);
+  sheet.PostMessage(UM_ROLL_CLOSED, IDCANCEL, 0);
 }

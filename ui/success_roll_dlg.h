@@ -9,7 +9,8 @@ class CCharacterSheetDlg;
 
 class CSuccessRollDlg : public CDialog {
  public:
-  explicit CSuccessRollDlg(CCharacterSheetDlg* sheet);
+  // The window reads the sheet's character and asks the sheet to close it.
+  explicit CSuccessRollDlg(CCharacterSheetDlg& sheet);
   bool Create();  // the modeless window, from its template
   // Shows the base value of the chosen ability and skill (no choice counts as "なし").
   void RefreshBaseValue(const CCharacter& character);
@@ -25,5 +26,5 @@ class CSuccessRollDlg : public CDialog {
 
   static const MessageEntry kMessageMap[];
 
-  CCharacterSheetDlg* sheet;
+  CCharacterSheetDlg& sheet;
 };

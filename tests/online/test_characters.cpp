@@ -1,9 +1,6 @@
 #include "test_characters.h"
 
-#include "cp932/literal.h"
-#include "support/characters.h"
-
-using namespace cp932::literals;
+#include "support/export_characters.h"
 
 namespace online_test {
 namespace {
@@ -31,24 +28,16 @@ Params MakeParams(std::array<int, 6> scores, std::array<int, 6> bonuses,
   return params;
 }
 
-std::unique_ptr<CCharacter> CharacterA(int battleSkill) {
+std::unique_ptr<CCharacter> Made(void (*make)(CCharacter&)) {
   auto c = std::make_unique<CCharacter>();
-  test_support::MakeCharacterA(*c, battleSkill);
+  make(*c);
   return c;
 }
 
 TestCharacter FighterA() {
-  auto c = CharacterA(kFighter);
-  c->name = "レイラ"_sj;
-  c->race = "ドワーフ"_sj;
-  c->origin = "傭兵"_sj;
-  c->age = 18;
-  c->isMale = false;
-  c->lifeDamage = 3;
-  c->experience = 1200;
   return {
       "character A, Fighter",
-      std::move(c),
+      Made(test_support::MakeFighterA),
       "レイラ",
       "種族：ドワーフ\n出身：傭兵\n年齢：18\n性別：女\n経験点：1200",
       {"レイラ", "ドワーフ", "傭兵"},
@@ -62,30 +51,8 @@ TestCharacter FighterA() {
 // Negative modifiers, a negative score, damage beyond the score, a skill below 0 and the last
 // skill of the order.
 TestCharacter Thief() {
-  auto c = std::make_unique<CCharacter>();
-  c->name = "ギル"_sj;
-  c->race = "グラスランナー"_sj;
-  c->age = 25;
-  c->experience = 3000;
-  c->abilities = {18, 19, 12, 9, 13, -7};
-  c->skillLevels = {0, 3, -1, 0, 0, 0, 0, 0, 0, 2};
-  c->lifeDamage = 15;
-  c->spiritDamage = 2;
-  c->battleSkill = kThief;
-  CWeapon& dagger = c->weapons[2];
-  dagger.impact = 10;
-  dagger.critical = 0;
-  dagger.criticalIsAbsolute = false;
-  dagger.extraDamage = -6;
-  c->armors[4].evasion = 1;
-  c->armors[4].defense = 3;
-  c->armors[4].damageReduction = -5;
-  c->magicAdjust.evasion = -8;
-  c->currentWeapon = 2;
-  c->currentArmor = 4;
-  c->Recalculate();
   return {"a thief",
-          std::move(c),
+          Made(test_support::MakeThief),
           "ギル",
           "種族：グラスランナー\n年齢：25\n性別：男\n経験点：3000",
           {"ギル", "グラスランナー", ""},
@@ -97,13 +64,9 @@ TestCharacter Thief() {
 }
 
 TestCharacter NoWeapon() {
-  auto c = CharacterA(kFighter);
-  c->currentWeapon = kNone;
-  c->currentShield = kNone;
-  c->Recalculate();
   return {
       "character A, Fighter, no weapon and no shield, no texts",
-      std::move(c),
+      Made(test_support::MakeUnarmedA),
       std::nullopt,
       "年齢：0\n性別：男\n経験点：0",
       {},
@@ -128,18 +91,9 @@ TestCharacter Fresh() {
 }
 
 TestCharacter Escaping() {
-  auto c = CharacterA(kFighter);
-  // 0x83 0x5C is ソ: its trail byte is a backslash's, which byte-wise escaping would break.
-  c->name = std::string("\"") + std::string("ソ"_sj) + "\\\r" + std::string("ン"_sj) + "\"";
-  c->race = "\tx\x83";  // a lead byte with nothing after it
-  c->origin = "a\r\n<b> &amp; \\c/\x01";
-  c->age = -1;
-  c->experience = -5;
-  c->weapons[0].critical = -8;  // relative: 10 - 8
-  c->Recalculate();
   return {
       "texts that need escaping, critical 2",
-      std::move(c),
+      Made(test_support::MakeEscapingTexts),
       "\"ソ\\\rン\"",
       "種族：\tx\xEF\xBF\xBD\n出身：a\r\n<b> &amp; \\c/\x01\n年齢：-1\n性別：男\n経験点：-5",
       {"\"ソ\\ ン\"", "x\xEF\xBF\xBD", "a <b> &amp; \\c/"},

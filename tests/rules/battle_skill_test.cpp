@@ -45,9 +45,7 @@ TEST(BattleSkill, TermsFromTheCodeAloneWhateverTheLevel) {
     MakeCharacterA(c, k.battleSkill);
     c.skillLevels[static_cast<std::size_t>(k.levelSkill)] = k.level;
     c.Recalculate();
-    CCharacter terms;
-    terms.combat = BattleSkillTerms(c, k.battleSkill);
-    EXPECT_EQ(TotalsOf(terms), k.terms);
+    EXPECT_EQ(TotalsOf(BattleSkillTerms(c, k.battleSkill)), k.terms);
   }
 }
 
@@ -56,9 +54,8 @@ TEST(BattleSkill, TermsReadTheBonusesAndLevelAsTheyStand) {
   MakeCharacterA(c, kFighter);
   c.abilityBonus = {INT_MAX, 0, 0, -7, 0, 0};  // not recalculated
   c.adventurerLevel = 12;
-  CCharacter terms;
-  terms.combat = BattleSkillTerms(c, kFighter);
-  EXPECT_EQ(TotalsOf(terms), (Totals{{INT_MIN + 2, 0, 10, -4, 3, 0, 12}}));  // wraps
+  EXPECT_EQ(TotalsOf(BattleSkillTerms(c, kFighter)),
+            (Totals{{INT_MIN + 2, 0, 10, -4, 3, 0, 12}}));  // wraps
 }
 
 }  // namespace

@@ -207,4 +207,20 @@ TEST_F(Durability, ASaveRemovesTheUnlockedTemporaryFilesOfKilledSaves) {
   EXPECT_EQ(ReadBytes(PathOf("linked.ini")), "linked");
 }
 
+// A save through a link writes the file the link points to, so the temporary files of killed
+// saves lie beside that file and go with the save; the names beside the link are none of its.
+TEST_F(Durability, ASaveThroughALinkRemovesTheTemporaryFilesBesideTheFileItWrites) {
+  ASSERT_EQ(mkdir(PathOf("data").c_str(), 0777), 0);
+  CCharacter c;
+  MakeExampleCharacter(c);
+  ASSERT_EQ(c.Save(PathOf("data/real.ini")), 0);
+  ASSERT_EQ(symlink("data/real.ini", PathOf("link.ini").c_str()), 0);
+  WriteBytes(PathOf("data/.real.ini.Ab12Cd"), "");
+  WriteBytes(PathOf(".link.ini.Ab12Cd"), "");
+
+  ASSERT_EQ(c.Save(PathOf("link.ini")), 0);
+  EXPECT_EQ(Listing(PathOf("data")), std::vector<std::string>{"real.ini"});
+  EXPECT_EQ(Listing(folder()), (std::vector<std::string>{".link.ini.Ab12Cd", "data", "link.ini"}));
+}
+
 }  // namespace

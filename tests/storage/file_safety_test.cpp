@@ -64,6 +64,34 @@ TEST_F(FileSafety, SaveThroughASymlinkWritesTheFileItPointsTo) {
   EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
 }
 
+// Each relative link of a chain is read from the folder of the link that holds it, as the kernel
+// reads it; the decoys lie where reading it from the first link's folder would lead.
+TEST_F(FileSafety, ARelativeLinkInAChainIsFollowedFromItsOwnFolder) {
+  for (const char* folderName : {"a", "a/b", "b", "a/b/b"}) {
+    ASSERT_EQ(mkdir(PathOf(folderName).c_str(), 0777), 0);
+  }
+  ASSERT_EQ(symlink("a/hop.ini", PathOf("link.ini").c_str()), 0);
+  ASSERT_EQ(symlink("b/real.ini", PathOf("a/hop.ini").c_str()), 0);
+  ASSERT_EQ(symlink("../hop.ini", PathOf("a/b/up.ini").c_str()), 0);
+  WriteBytes(PathOf("a/b/real.ini"), kOldBytes);
+  WriteBytes(PathOf("b/real.ini"), kOldBytes);
+  WriteBytes(PathOf("a/b/b/real.ini"), kOldBytes);
+
+  CCharacter c;
+  MakeExampleCharacter(c);
+  for (const char* link : {"link.ini", "a/b/up.ini"}) {
+    SCOPED_TRACE(link);
+    ++c.experience;
+    ASSERT_EQ(c.Save(PathOf(link)), 0);
+    CCharacter loaded;
+    ASSERT_EQ(loaded.Load(PathOf("a/b/real.ini")), 0);
+    EXPECT_EQ(loaded.experience, c.experience);
+    EXPECT_TRUE(S_ISLNK(StatOf(PathOf(link)).st_mode));
+    EXPECT_EQ(ReadBytes(PathOf("b/real.ini")), kOldBytes);
+    EXPECT_EQ(ReadBytes(PathOf("a/b/b/real.ini")), kOldBytes);
+  }
+}
+
 TEST_F(FileSafety, SaveKeepsTheModeOfTheOldFileAndANewFileFollowsTheUmask) {
   CCharacter c;
   MakeExampleCharacter(c);

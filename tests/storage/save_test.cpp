@@ -9,6 +9,7 @@
 #include "cp932/codec.h"
 #include "rules/character.h"
 #include "storage_test_support.h"
+#include "support/totals.h"
 
 using namespace cp932::literals;
 using namespace storage_test;
@@ -96,9 +97,7 @@ TEST_F(Save, EveryStoredFieldComesBack) {
   saved.Recalculate();
   EXPECT_EQ(loaded.abilityBonus, saved.abilityBonus);
   EXPECT_EQ(loaded.adventurerLevel, saved.adventurerLevel);
-  for (std::size_t i = 0; i < kCombatFields.size(); ++i) {
-    EXPECT_EQ(loaded.combat.*kCombatFields[i], saved.combat.*kCombatFields[i]) << i;
-  }
+  EXPECT_EQ(test_support::TotalsOf(loaded), test_support::TotalsOf(saved));
 }
 
 TEST_F(Save, TextsComeBackAsTheFileFormAllows) {

@@ -7,7 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/totals.h"
+
 using namespace cp932::literals;
+using test_support::Totals;
+using test_support::TotalsOf;
 
 namespace storage_test {
 
@@ -145,20 +149,15 @@ void MakeExampleCharacter(CCharacter& c) {
 void ExpectLoadedExample(const CCharacter& c) {
   CCharacter expected;
   MakeExampleCharacter(expected);
-  for (std::size_t n = 2; n < std::size_t{kSlotCount}; ++n) expected.weapons[n].criticalIsAbsolute = false;
+  for (std::size_t n = 2; n < std::size_t{kSlotCount}; ++n)
+    expected.weapons[n].criticalIsAbsolute = false;
   ExpectSameStoredFields(c, expected);
   // Recalculated: a Fighter of level 2 with the broadsword, the leather armour and the magic.
   EXPECT_EQ(c.abilityBonus, (std::array<int, 6>{2, 2, 1, 2, 3, 1}));
   EXPECT_EQ(c.adventurerLevel, 2);
   EXPECT_EQ(c.lifeResistance, 5);
   EXPECT_EQ(c.spiritResistance, 3);
-  EXPECT_EQ(c.combat.attack, 5);
-  EXPECT_EQ(c.combat.impact, 13);
-  EXPECT_EQ(c.combat.critical, 10);
-  EXPECT_EQ(c.combat.extraDamage, 6);
-  EXPECT_EQ(c.combat.evasion, 4);
-  EXPECT_EQ(c.combat.defense, 7);
-  EXPECT_EQ(c.combat.damageReduction, 2);
+  EXPECT_EQ(TotalsOf(c), (Totals{{5, 13, 10, 6, 4, 7, 2}}));
 }
 
 void ExpectSameStoredFields(const CCharacter& actual, const CCharacter& expected) {
@@ -202,10 +201,7 @@ void ExpectSameStoredFields(const CCharacter& actual, const CCharacter& expected
     EXPECT_EQ(a.defense, ea.defense);
     EXPECT_EQ(a.damageReduction, ea.damageReduction);
   }
-  for (std::size_t i = 0; i < kCombatFields.size(); ++i) {
-    SCOPED_TRACE("magic " + std::to_string(i));
-    EXPECT_EQ(actual.magicAdjust.*kCombatFields[i], expected.magicAdjust.*kCombatFields[i]);
-  }
+  EXPECT_EQ(TotalsOf(actual.magicAdjust), TotalsOf(expected.magicAdjust)) << "magic";
 }
 
 }  // namespace storage_test

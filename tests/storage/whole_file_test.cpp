@@ -45,10 +45,14 @@ TEST_F(WholeFile, ALinkStaysALinkAndTheFileItNamesIsWritten) {
   ASSERT_EQ(mkdir(PathOf("data").c_str(), 0777), 0);
   WriteBytes(PathOf("data/real.pdf"), kOld);
   ASSERT_EQ(symlink("data/real.pdf", PathOf("link.pdf").c_str()), 0);
+  // The temporary files of killed writes lie beside the file written, not beside the link.
+  WriteBytes(PathOf("data/.real.pdf.Ab12Cd"), "");
+  WriteBytes(PathOf(".link.pdf.Ab12Cd"), "");
   ASSERT_FALSE(storage::WriteWholeFile(PathOf("link.pdf"), kBytes));
   EXPECT_TRUE(S_ISLNK(StatOf(PathOf("link.pdf")).st_mode));
   EXPECT_EQ(ReadBytes(PathOf("data/real.pdf")), kBytes);
   EXPECT_EQ(Listing(PathOf("data")), std::vector<std::string>{"real.pdf"});
+  EXPECT_EQ(Listing(folder()), (std::vector<std::string>{".link.pdf.Ab12Cd", "data", "link.pdf"}));
 }
 
 TEST_F(WholeFile, WhatCannotBeWrittenIsRefusedAndNothingIsLeft) {

@@ -40,19 +40,16 @@ class CombatTest : public SheetUiTest {
 
   QWidget* OpenCombatWindow() { return OpenFromSheet(sheet, sheet_controls::kCombat, "武器戦闘"); }
 
-  QStringList Totals() const {
-    QStringList values;
-    for (const int id :
-         {kAttack, kImpact, kCritical, kExtraDamage, kEvasion, kDefense, kDamageReduction})
-      values << TextIn(combat, id);
-    return values;
+  test_support::Totals ShownTotals() const {
+    return TotalsShown(
+        combat, {kAttack, kImpact, kCritical, kExtraDamage, kEvasion, kDefense, kDamageReduction});
   }
 
   QWidget* combat = nullptr;
 };
 
 TEST_F(CombatTest, OpensWithTheTotalsAndEmptyResults) {
-  EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
+  EXPECT_EQ(ShownTotals(), (test_support::Totals{{4, 10, 10, 5, 4, 20, 3}}));
   for (const int id : {kHitResult, kDamageResult, kEvasionResult, kReductionResult})
     EXPECT_EQ(TextIn(combat, id), "") << id;
   EXPECT_EQ(FocusedId(combat), kHitRoll);
@@ -174,7 +171,7 @@ TEST_F(CombatTest, ClosedAndOpenedAgainItStartsFresh) {
   EXPECT_TRUE(window.isNull());
   combat = OpenCombatWindow();
   EXPECT_EQ(TextIn(combat, kDamageResult), "");
-  EXPECT_EQ(Totals(), QStringList({"4", "10", "10", "5", "4", "20", "3"}));
+  EXPECT_EQ(ShownTotals(), (test_support::Totals{{4, 10, 10, 5, 4, 20, 3}}));
 }
 
 // Where a field's cursor stands on screen, once the field has laid its text out by painting.

@@ -16,6 +16,8 @@
 
 using namespace equipment_controls;
 using namespace ui_test;
+using test_support::Totals;
+using test_support::TotalsOf;
 
 namespace {
 
@@ -61,6 +63,12 @@ TEST_F(EquipmentTest, RunsModallyOverTheSheetOnlyWithTheFocusOnTheBattleSkill) {
                       Child(roll, roll_controls::kAbility)->geometry().center());
     EXPECT_TRUE(ListIn(roll, roll_controls::kAbility)->view()->isVisible());
     ListIn(roll, roll_controls::kAbility)->hidePopup();
+    // Nor does a right click on the sheet's background open its window menu.
+    QTest::mouseClick(Window(sheet)->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(260, 250));
+    ProcessEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     for (QWidget* w : QApplication::topLevelWidgets()) {
       EXPECT_FALSE(w->isVisible() && w->windowTitle() == Q("武器戦闘"));
     }
@@ -295,13 +303,11 @@ TEST_F(EquipmentTest, MagicAlwaysStoresAndRefreshesTotalsAndSheetAtOnce) {
       ClickAndType(EditIn(window, magic[i]), QString::number(i + 1));
     }
     PressEnter();
+    EXPECT_EQ(TotalsShown(window, {kTotalAttack, kTotalImpact, kTotalCritical, kTotalExtraDamage,
+                                   kTotalEvasion, kTotalDefense, kTotalDamageReduction}),
+              TotalsOf(c));
   });
-  EXPECT_EQ(c.magicAdjust.impact, 1);
-  EXPECT_EQ(c.magicAdjust.critical, 2);
-  EXPECT_EQ(c.magicAdjust.extraDamage, 3);
-  EXPECT_EQ(c.magicAdjust.evasion, 4);
-  EXPECT_EQ(c.magicAdjust.defense, 5);
-  EXPECT_EQ(c.magicAdjust.damageReduction, 6);
+  EXPECT_EQ(TotalsOf(c.magicAdjust), (Totals{{2, 1, 2, 3, 4, 5, 6}}));
   EXPECT_EQ(c.combat.critical, 12);
 }
 

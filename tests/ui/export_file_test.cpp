@@ -53,9 +53,9 @@ TEST(ExportFileName, TheNameMadeFitForAFileName) {
   }
 }
 
-class SaveExportFileTest : public ::testing::Test {
+// UiTest forgets the folder the dialog remembers, so later tests start where the first does.
+class SaveExportFileTest : public UiTest {
  protected:
-  void TearDown() override { platform_testing::VerifyScriptsUsed(); }
 
   std::string Path(const char* name) const {
     return QFile::encodeName(folder.filePath(QString::fromUtf8(name))).toStdString();

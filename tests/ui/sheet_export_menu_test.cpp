@@ -1,7 +1,7 @@
 // The sheet's window-menu items that take the character elsewhere: their place in the menu; the
 // online room's items, each putting its text on the clipboard, from the mouse and from the
-// keyboard, with the value being typed included; the Udonarium piece saved through the save
-// dialog, and each failure of its write said with nothing left behind.
+// keyboard, with the value being typed included; the Udonarium piece and the PDF of the sheet
+// saved through the save dialog, and each failure of their writes said with nothing left behind.
 
 #include <QAction>
 #include <QClipboard>
@@ -19,6 +19,7 @@
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
 #include "online/udonarium_piece.h"
+#include "poppler.h"
 #include "storage/system_calls.h"
 #include "tests/storage/recording_calls.h"
 #include "ui/file_error_message.h"
@@ -37,6 +38,8 @@ const char* const kPieceItem = "ココフォリア用にコピー(&F)";
 const char* const kPaletteItem = "チャットパレットをコピー(&P)";
 const char* const kUdonariumItem = "ユドナリウム用に保存(&U)...";
 const char* const kZipFilter = "ZIPファイル (*.zip)|*.zip||";
+const char* const kPdfItem = "PDFに書き出し(&D)...";
+const char* const kPdfFilter = "PDFファイル (*.pdf)|*.pdf||";
 
 class SheetExportMenuTest : public SheetUiTest {
  protected:
@@ -107,7 +110,8 @@ TEST_F(SheetExportMenuTest, TheItemsFollowTheVersionItem) {
   QMenu* menu = OpenMenu(false);
   ASSERT_NE(menu, nullptr);
   const QStringList after = {"-",           Q("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."), "-",
-                             Q(kPieceItem), Q(kPaletteItem),          Q(kUdonariumItem)};
+                             Q(kPieceItem), Q(kPaletteItem),          Q(kUdonariumItem),
+                             Q(kPdfItem)};
   QStringList items;
   for (const QAction* action : menu->actions()) {
     items.push_back(action->isSeparator() ? "-" : action->text());
@@ -350,6 +354,85 @@ TEST_F(SheetUdonariumTest, EachFailedWriteIsSaidAndLeavesNothing) {
   EXPECT_NE(boxes[0].text.find(Sjis("ファイルではなくフォルダです。")), std::string::npos);
   EXPECT_EQ(Listing(), QStringList{Q("レイラ.zip")});
   EXPECT_TRUE(QFileInfo(folder.filePath(Q("レイラ.zip"))).isDir());
+}
+
+class SheetPdfItemTest : public SheetExportMenuTest {
+ protected:
+  void TearDown() override {
+    platform_testing::VerifyScriptsUsed();
+    SheetExportMenuTest::TearDown();
+  }
+
+  std::string Path(const char* name) const {
+    return QFile::encodeName(folder.filePath(QString::fromUtf8(name))).toStdString();
+  }
+  QStringList Listing() const {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  // The text of the PDF at `path`, as pdftotext reads it; empty when there is no such PDF.
+  static std::string PdfText(const std::string& path) {
+    return pdf_test::Run("pdftotext", {"-raw", path, "-"}).value_or("");
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(SheetPdfItemTest, TheSheetIsSavedWhereTheDialogSaysFromMouseAndKeyboard) {
+  for (const bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard ? "Alt+Space and D" : "mouse");
+    const std::string path = Path(keyboard ? "keys.pdf" : "レイラ.pdf");
+    platform_testing::ScriptFileDialog(path);
+    Choose(kPdfItem, keyboard, Qt::Key_D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QFile::decodeName(path.c_str())); }));
+
+    const auto shown = platform_testing::TakeShownFileDialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].open);
+    EXPECT_EQ(shown[0].fileName, Sjis("レイラ.pdf"));
+    EXPECT_EQ(shown[0].filter, Sjis(kPdfFilter));
+    EXPECT_EQ(shown[0].defaultExtension, "pdf");
+    EXPECT_TRUE(platform_testing::TakeShownMessageBoxes().empty());
+    const std::string text = PdfText(path);
+    EXPECT_NE(text.find("レイラ"), std::string::npos) << text;
+    EXPECT_NE(text.find("ファイター"), std::string::npos) << text;
+    EXPECT_NE(text.find("2D6+"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ostrelキャラクタ管理 version2.0.0"), std::string::npos) << text;
+  }
+}
+
+// The name being typed names the file and stands on the sheet.
+TEST_F(SheetPdfItemTest, TheValueBeingTypedGoesAlong) {
+  ClickAndType(Edit(sheet, sheet_controls::kName), Q("ギル"));
+  const std::string path = Path("gil.pdf");
+  platform_testing::ScriptFileDialog(path);
+  sheet.SendMessage(WM_SYSCOMMAND, IDM_EXPORT_PDF, 0);
+  ASSERT_EQ(platform_testing::TakeShownFileDialogs().at(0).fileName, Sjis("ギル.pdf"));
+  EXPECT_NE(PdfText(path).find("ギル"), std::string::npos);
+
+  EXPECT_EQ(Listing(), QStringList{"gil.pdf"});
+}
+
+TEST_F(SheetPdfItemTest, AFailedWriteIsSaidAndLeavesNothingBehind) {
+  for (const char* failing : {"write temp", "sync temp", "rename temp"}) {
+    SCOPED_TRACE(failing);
+    const std::string path = Path("レイラ.pdf");
+    platform_testing::ScriptFileDialog(path);
+    platform_testing::ScriptMessageBox(IDOK);
+    storage_testing::RecordingCalls calls;
+    calls.failing = failing;
+    calls.error = ENOSPC;
+    {
+      const storage::ScopedSystemCalls scope(calls);
+      sheet.SendMessage(WM_SYSCOMMAND, IDM_EXPORT_PDF, 0);
+    }
+    const auto boxes = platform_testing::TakeShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, FileErrorMessage(path, std::error_code(ENOSPC, std::system_category()),
+                                              FileAction::kExport));
+    EXPECT_NE(boxes[0].text.find(Sjis("書き出せませんでした")), std::string::npos);
+    EXPECT_TRUE(Listing().isEmpty()) << Listing().join(' ').toStdString();
+    platform_testing::TakeShownFileDialogs();
+  }
 }
 
 }  // namespace

@@ -75,6 +75,31 @@ TEST_F(SheetInputTest, RefusedInputChangesNothingAndATooltipSaysWhy) {
   QToolTip::hideText();
 }
 
+// A byte of the file that is no CP932 character shows as U+FFFD, which stands for the '?' it is
+// stored as: the edit takes keys after it as after any text, and still refuses what code page
+// 932 cannot hold.
+TEST_F(SheetInputTest, ATextWithAByteThatWasNoCharacterTakesKeysAndRefusesTheRest) {
+  sheet.character.name = "Lei\x83";  // a lead byte without its trail byte
+  sheet.RefreshSheet();
+  QLineEdit* name = Edit(sheet, sheet_controls::kName);
+  const QString shown = QStringLiteral("Lei") + QChar(0xFFFD);
+  ASSERT_EQ(name->text(), shown);
+  QToolTip::hideText();
+  Click(name);
+  name->end(false);
+  Type("la");
+  EXPECT_EQ(name->text(), shown + "la");
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+  Type(Q("😀"));
+  EXPECT_EQ(name->text(), shown + "la");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(),
+            Q("「😀」はキャラクタファイルに保存できない文字のため、入力できません。"));
+  QToolTip::hideText();
+  PressTab();
+  EXPECT_EQ(sheet.character.name, "Lei?la");
+}
+
 // A refresh that writes the record into an edit is no input: it shows no tooltip.
 TEST_F(SheetInputTest, ARefreshShowsNoTooltip) {
   QToolTip::hideText();

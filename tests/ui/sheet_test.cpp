@@ -420,6 +420,23 @@ TEST_F(SheetTest, OtherSystemCommandsKeepTheirPlatformMeaning) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Window(sheet)->isMinimized(); }));
 }
 
+// 最小化 of the window menu, chosen by its key, minimises the sheet and asks nothing.
+TEST_F(SheetTest, TheWindowMenusMinimiseItemMinimisesTheSheet) {
+  QWidget* window = Window(sheet);
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(260, 250));
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  }));
+  ASSERT_FALSE(menu->actions().isEmpty());
+  EXPECT_EQ(menu->actions().front()->text(), Q("最小化(&N)"));
+  QTest::keyClick(menu, Qt::Key_N);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(platform_testing::TakeShownMessageBoxes().empty());
+}
+
 TEST_F(SheetTest, RollAndCombatOpenOneWindowEach) {
   Click(Control(sheet, kRoll));
   Click(Control(sheet, kRoll));

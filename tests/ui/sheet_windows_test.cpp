@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/character_app.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
@@ -20,6 +21,7 @@ using namespace ui_test;
 namespace {
 
 using SheetWindowsTest = SheetUiTest;
+using ProgramRunTest = UiTest;  // the sheet as CCharacterApp runs it
 
 constexpr const char* kRollTitle = "成功ロール";
 constexpr const char* kCombatTitle = "武器戦闘";
@@ -59,6 +61,24 @@ TEST_F(SheetWindowsTest, TheSheetOpensAtTheTopLeftOfTheScreensAvailableArea) {
   const QRect available = Window(sheet)->screen()->availableGeometry();
   EXPECT_EQ(Window(sheet)->frameGeometry().topLeft(), available.topLeft());
   EXPECT_TRUE(available.contains(Window(sheet)->frameGeometry()));
+}
+
+// The program runs the sheet modally, as the main window with no parent: it opens at the top-left
+// corner of the available area all the same.
+TEST_F(ProgramRunTest, TheSheetOpensAtTheTopLeftOfTheScreensAvailableArea) {
+  CCharacterApp program;
+  QRect frame;
+  QRect available;
+  WhenModalRuns([&] {
+    QWidget* sheetWindow = ModalWindow();
+    ASSERT_NE(sheetWindow, nullptr);
+    frame = sheetWindow->frameGeometry();
+    available = sheetWindow->screen()->availableGeometry();
+    AfxGetApp()->mainWindow->EndDialog(IDCANCEL);
+  });
+  EXPECT_FALSE(program.InitInstance());
+  EXPECT_EQ(frame.topLeft(), available.topLeft());
+  EXPECT_TRUE(available.contains(frame));
 }
 
 // Wherever the sheet stands, the two windows open on the screen, over neither the sheet nor

@@ -25,4 +25,17 @@ QWidget* OpenFromSheet(CCharacterSheetDlg& sheet, int button, const char* titleU
   return nullptr;
 }
 
+test_support::Totals TotalsShown(QWidget* window, const std::array<int, 7>& ids) {
+  test_support::Totals shown;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const QString text = TextIn(window, ids[i]);
+    bool number = false;
+    shown.values[i] = text.toInt(&number);
+    if (!number || QString::number(shown.values[i]) != text) {
+      ADD_FAILURE() << "display " << ids[i] << " shows \"" << text.toStdString() << '"';
+    }
+  }
+  return shown;
+}
+
 }  // namespace ui_test

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <array>
+
+#include "support/totals.h"
 #include "ui/character_sheet_dlg.h"
 #include "window_driver.h"
 
@@ -20,5 +23,9 @@ class SheetUiTest : public UiTest {
 // Presses a button of the sheet that opens a modeless window, and returns that window (visible,
 // with this title) made active; null, failing the test, when none appears.
 QWidget* OpenFromSheet(CCharacterSheetDlg& sheet, int button, const char* titleUtf8);
+
+// The seven totals that a window's displays with these ids show, in the order of Totals; a
+// display that shows anything but a plain number fails the test.
+test_support::Totals TotalsShown(QWidget* window, const std::array<int, 7>& ids);
 
 }  // namespace ui_test
