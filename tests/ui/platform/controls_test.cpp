@@ -9,7 +9,7 @@
 
 #include <climits>
 
-#include "platform_test.h"
+#include "tests/ui/platform/platform_test.h"
 
 using namespace ui_test;
 

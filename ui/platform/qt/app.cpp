@@ -14,7 +14,7 @@
 #include "ui/platform/qt/qt_support.h"
 #include "ui/platform/qt/text_fit.h"
 #include "ui/platform/qt/window_manager_states.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "ui/platform/qt/scripted_dialogs.h"
 #include "ui/platform/testing.h"
 
 using platform_detail::DialogWindow;

@@ -13,8 +13,8 @@
 
 #include "numbers/integer_readers.h"
 #include "ui/platform/app.h"
-#include "ui/platform/dialog_numbers.h"
-#include "ui/platform/placement.h"
+#include "ui/platform/qt/dialog_numbers.h"
+#include "ui/platform/qt/placement.h"
 #include "ui/platform/qt/accessibility.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_event.h"

@@ -17,7 +17,7 @@
 
 #include "cp932/codec.h"
 #include "ui/platform/app.h"
-#include "ui/platform/dialog_numbers.h"
+#include "ui/platform/qt/dialog_numbers.h"
 #include "ui/platform/dialog_template.h"
 
 namespace platform_detail {
