@@ -39,7 +39,7 @@ int AfxWinMain(int argc, char** argv);
 // unless the type asks for one. The buttons speak Japanese, as on Windows: MB_OK (OK) returns
 // IDOK; MB_OKCANCEL (OK, キャンセル) IDOK or IDCANCEL; MB_YESNO (はい, いいえ) IDYES or IDNO;
 // MB_YESNOCANCEL IDYES, IDNO or IDCANCEL. The first button is the default; Esc and the close
-// box answer キャンセル, or OK alone, and do nothing in MB_YESNO.
+// box answer キャンセル, or OK alone, or いいえ in MB_YESNO.
 int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
 
 // The system's open-file or save-file dialog over the main window, starting in the folder of the

@@ -1,8 +1,6 @@
 #include "ui/platform/qt/message_box.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "ui/platform/types.h"
@@ -10,24 +8,6 @@
 namespace platform_detail {
 
 namespace {
-
-// MB_YESNO's box: Esc and the window manager's close do nothing, where Qt would answer No.
-class NoDismissal final : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
-      return true;
-    }
-    if (event->type() == QEvent::Close) {
-      event->ignore();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 struct Button {
   QMessageBox::StandardButton qt;
@@ -63,10 +43,8 @@ void SetMessageBoxButtons(QMessageBox& box, unsigned style) {
     }
   }
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-  if (buttons == MB_YESNO) {
-    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
-    box.installEventFilter(new NoDismissal(&box));
-  }
+  // Esc and the close box dismiss every box, a question as No: the player's way out of a box
+  // on this desktop, and what the program has always answered there.
 }
 
 int MessageBoxAnswer(const QMessageBox& box, unsigned style) {
