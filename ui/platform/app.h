@@ -36,8 +36,10 @@ CWinApp* AfxGetApp();
 int AfxWinMain(int argc, char** argv);
 
 // A message box over the main window: text in CP932, caption the application's name, no icon
-// unless the type asks for one. MB_YESNO returns IDYES or IDNO, Yes the default; MB_OK returns
-// IDOK.
+// unless the type asks for one. The buttons speak Japanese, as on Windows: MB_OK (OK) returns
+// IDOK; MB_OKCANCEL (OK, キャンセル) IDOK or IDCANCEL; MB_YESNO (はい, いいえ) IDYES or IDNO;
+// MB_YESNOCANCEL IDYES, IDNO or IDCANCEL. The first button is the default; Esc and the close
+// box answer キャンセル, or OK alone, or いいえ in MB_YESNO.
 int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
 
 // The system's open-file or save-file dialog over the main window, starting in the folder of the

@@ -26,6 +26,8 @@ constexpr unsigned SystemCommandOf(unsigned id) { return id & 0xFFF0; }
 
 // Message-box styles.
 inline constexpr unsigned MB_OK = 0x0000;
+inline constexpr unsigned MB_OKCANCEL = 0x0001;
+inline constexpr unsigned MB_YESNOCANCEL = 0x0003;
 inline constexpr unsigned MB_YESNO = 0x0004;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 inline constexpr unsigned MB_TYPEMASK = 0x000F;  // the buttons' part of a style

@@ -59,10 +59,12 @@ TEST_F(ScriptedDialogsTest, AnswersAreUsedInOrder) {
 TEST_F(ScriptedDialogsTest, AnUnscriptedDialogIsAFaultAnsweredWithNoOrCancel) {
   EXPECT_EQ(AfxMessageBox("Sure?", MB_YESNO), IDNO);
   EXPECT_EQ(AfxMessageBox("Done.", MB_OK | MB_ICONEXCLAMATION), IDOK);
+  EXPECT_EQ(AfxMessageBox("Go on?", MB_OKCANCEL), IDCANCEL);
+  EXPECT_EQ(AfxMessageBox("Keep it?", MB_YESNOCANCEL), IDCANCEL);
   CFileDialog open(true);
   EXPECT_EQ(open.DoModal(), IDCANCEL);
-  EXPECT_EQ(faults.size(), 3u);
-  EXPECT_EQ(platform_testing::TakeShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(faults.size(), 5u);
+  EXPECT_EQ(platform_testing::TakeShownMessageBoxes().size(), 4u);
 }
 
 TEST_F(ScriptedDialogsTest, AnUnusedAnswerIsAFault) {

@@ -7,10 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "ui/platform/dialog_template.h"
 #include "ui/platform/qt/dialog_window.h"
+#include "ui/platform/qt/message_box.h"
 #include "ui/platform/qt/qt_support.h"
 #include "ui/platform/qt/text_fit.h"
 #include "ui/platform/qt/window_manager_states.h"
@@ -88,9 +88,9 @@ int AfxWinMain(int argc, char** argv) {
 int AfxMessageBox(std::string_view text, unsigned type) {
   const std::string caption =
       AfxGetApp() ? AfxGetApp()->AppName() : std::string(FindResourceString(AFX_IDS_APP_TITLE));
-  const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
   if (platform_detail::ScriptedDialogsEnabled() && !platform_detail::TakeOnScreenMessageBox()) {
-    return platform_detail::AnswerMessageBox(text, caption, type, yesNo ? IDNO : IDOK);
+    return platform_detail::AnswerMessageBox(text, caption, type,
+                                             platform_detail::MessageBoxDismissAnswer(type));
   }
   QWidget* owner = MainOwner();
   QMessageBox box(owner);
@@ -101,16 +101,10 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   box.setTextFormat(Qt::PlainText);
   box.setIcon((type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning
                                                          : QMessageBox::NoIcon);
-  if (yesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
-  }
+  platform_detail::SetMessageBoxButtons(box, type);
   platform_detail::FitCaption(box);
-  const int answer = box.exec();
-  if (!yesNo) return IDOK;
-  return answer == QMessageBox::Yes ? IDYES : IDNO;
+  box.exec();
+  return platform_detail::MessageBoxAnswer(box, type);
 }
 
 CFileDialog::CFileDialog(bool openFileDialog, unsigned flags, std::string_view fileName,

@@ -136,7 +136,8 @@ void SetUpApplication() {
   QApplication::setFont(DialogFont("ＭＳ Ｐゴシック", 9));
   QApplication::setStyle(new DialogStyle);
 
-  // Qt's own dialogs and buttons (file dialogs, はい/いいえ) speak Japanese whatever LANG says.
+  // Qt's own dialogs (the file dialogs) speak Japanese whatever LANG says, where Qt's
+  // translations are installed; the message box's buttons have the platform's own texts.
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   auto* translator = new QTranslator(qApp);
   if (translator->load(QStringLiteral("qtbase_ja"),
