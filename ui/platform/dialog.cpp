@@ -166,9 +166,11 @@ void CDialog::CommitFocusedControl() {
   if (window == nullptr || window->Closing()) return;
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || !window->isAncestorOf(focus)) return;
-  const int id = window->IdOf(focus);
-  if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
-  if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
+  const platform_detail::BuiltControl* control = window->FindControl(focus);
+  if (control == nullptr) return;
+  if (const auto code = platform_detail::KillFocusNotificationOf(control->entry.kind)) {
+    Notify(*code, window->IdOf(focus));
+  }
 }
 
 void CDialog::TearDownWindow() {
