@@ -45,16 +45,6 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& t) {
   return flags;
 }
 
-// A substitute font may set a label's text a little wider than the template's font did; such a
-// label is condensed just enough to fit its box, instead of running under its neighbour.
-void FitText(QLabel& label, int width) {
-  const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
-  if (needed <= width || needed == 0) return;
-  QFont font = label.font();
-  font.setStretch(std::max(80, width * 100 / needed));
-  label.setFont(font);
-}
-
 }  // namespace
 
 std::optional<Notification> KillFocusNotificationOf(ControlKind kind) {
@@ -136,7 +126,7 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
       auto* label = new QLabel(text, this);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
-      FitText(*label, units.X(c.cx));
+      FitLabelText(*label, units.X(c.cx));
       widget = label;
       break;
     }
