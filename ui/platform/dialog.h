@@ -52,7 +52,8 @@ class CDialog {
   // Queues the message; it is handled after the current handler has returned.
   void PostMessage(unsigned message, WPARAM wParam, LPARAM lParam);
 
-  // Control access. Setting a text or a choice raises no notification.
+  // Control access (dialog_items.cpp), by the kind of the control's template entry. Setting a
+  // text or a choice raises no notification.
   void SetDlgItemText(int id, std::string_view text);
   std::string GetDlgItemText(int id) const;
   void SetDlgItemInt(int id, int value);  // signed decimal

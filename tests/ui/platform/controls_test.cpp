@@ -1,8 +1,10 @@
 // Control access: texts and numbers, drop-down lists, a wholly selected field kept selected
-// across a refresh, and the wheel over a list without the focus.
+// across a refresh, the wheel over a list without the focus, what each kind of control does with
+// a text or a choice, and the frame of a result.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -124,6 +126,62 @@ TEST_F(ControlsTest, AChoiceConfirmedInTheListIsNotified) {
   dlg.log.clear();
   PressTab();
   EXPECT_EQ(dlg.log, Log{"kill list 3"});
+}
+
+// The kinds window up beside no other; nothing handles its notifications.
+class ControlKindsTest : public UiTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(kinds.Create(kKindsTemplate)); }
+  void TearDown() override {
+    kinds.DestroyWindow();
+    UiTest::TearDown();
+  }
+
+  CDialog kinds{kKindsTemplate};
+};
+
+TEST_F(ControlKindsTest, EachKindTakesAndGivesTextsAndChoicesAsItsControlDoes) {
+  struct Case {
+    const char* what;
+    int id;
+    const char* text;  // after it was given "42"
+  };
+  const Case cases[] = {
+      {"a label", kKindLabel, "42"},
+      {"an edit", kKindEdit, "42"},
+      {"a display", kKindDisplay, "42"},
+      {"a result", kKindResult, "42"},
+      {"a list shows its chosen item, none", kKindList, ""},
+      {"a button", kKindButton, "42"},
+      {"the default button", kKindDefaultButton, "42"},
+      {"an icon, the text in place of its picture", kKindIcon, "42"},
+      {"a rule has no text", kKindRule, ""},
+      {"no control", 99, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kinds.SetDlgItemText(c.id, "42");
+    EXPECT_EQ(kinds.GetDlgItemText(c.id), c.text);
+    EXPECT_EQ(kinds.GetDlgItemInt(c.id), c.text == std::string("42") ? 42 : 0);
+    // Only a list has a choice: anything else answers none and keeps its text.
+    EXPECT_EQ(kinds.GetCurSel(c.id), -1);
+    kinds.SetCurSel(c.id, 0);
+    EXPECT_EQ(kinds.SelectString(c.id, "B"), c.id == kKindList ? 1 : -1);
+    EXPECT_EQ(kinds.GetCurSel(c.id), c.id == kKindList ? 1 : -1);
+    EXPECT_EQ(kinds.GetDlgItemText(c.id), c.id == kKindList ? "Beta" : c.text);
+    kinds.SetCurSel(kKindList, -1);
+  }
+}
+
+TEST_F(ControlKindsTest, AResultHasTheFrameOfADisplayAndAnEditItsOwn) {
+  // Empty, of the same size and without the focus, a result and a display look alike.
+  const QImage display = Control(kinds, kKindDisplay)->grab().toImage();
+  const QImage result = Control(kinds, kKindResult)->grab().toImage();
+  const QImage edit = Control(kinds, kKindEdit)->grab().toImage();
+  ASSERT_EQ(display.size(), result.size());
+  ASSERT_EQ(display.size(), edit.size());
+  EXPECT_EQ(result, display);
+  EXPECT_NE(edit, display);
 }
 
 }  // namespace

@@ -25,10 +25,25 @@ constexpr ControlTemplate kControls[] = {
 
 constexpr DialogTemplate kForm = {kTemplate, "Form", 150, 116, kSystemMenu, kControls};
 
+constexpr ControlTemplate kKindControls[] = {
+    {kKindLabel, K::kLabel, "Label", 10, 10, 40, 8},
+    {kKindEdit, K::kEdit, "", 10, 22, 40, 12, kTabStop},
+    {kKindDisplay, K::kDisplay, "", 10, 38, 40, 12},
+    {kKindResult, K::kResult, "", 60, 38, 40, 12},
+    {kKindList, K::kDropDownList, "", 10, 54, 60, 80, kTabStop, kListItems},
+    {kKindButton, K::kPushButton, "Button", 10, 70, 40, 14, kTabStop},
+    {kKindDefaultButton, K::kDefaultButton, "Default", 60, 70, 40, 14, kTabStop},
+    {kKindIcon, K::kIcon, "999", 110, 10, 20, 20},
+    {kKindRule, K::kHorizontalRule, "", 10, 88, 130, 1},
+};
+
+constexpr DialogTemplate kKinds = {kKindsTemplate, "Kinds", 150, 96, kSystemMenu, kKindControls};
+
 class TestResourceTable final : public CResources {
  public:
   const DialogTemplate* FindDialogTemplate(int id) const override {
-    return id == kTemplate ? &kForm : nullptr;
+    if (id == kTemplate) return &kForm;
+    return id == kKindsTemplate ? &kKinds : nullptr;
   }
   std::string_view FindString(int id) const override {
     return id == AFX_IDS_APP_TITLE ? "Platform test" : "";

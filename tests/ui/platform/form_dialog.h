@@ -1,6 +1,7 @@
 #pragma once
-// The platform's tests' own window: a small template of edits, a drop-down list and buttons,
-// and a dialog class that logs what reaches its handlers. None of the program's windows.
+// The platform's tests' own windows: a small template of edits, a drop-down list and buttons,
+// with a dialog class that logs what reaches its handlers, and one of a control of each kind.
+// None of the program's windows.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace form {
 
 inline constexpr int kTemplate = 900;  // the form below
 inline constexpr int kUnknownTemplate = 901;
+inline constexpr int kKindsTemplate = 902;  // one control of each kind, and no handlers
 
 // Controls in template order, which is also the tab order of those that take the focus.
 inline constexpr int kFirstEdit = 10;
@@ -25,6 +27,18 @@ inline constexpr int kLastRangeEdit = 22;
 inline constexpr int kPostButton = 15;     // posts two messages
 inline constexpr int kUnboundButton = 16;  // in no message table
 // IDCANCEL, the "Close" button, is the last.
+
+// The controls of the kinds window, one of each kind. The display and the result have the same
+// size, and so has the edit.
+inline constexpr int kKindLabel = 30;
+inline constexpr int kKindEdit = 31;
+inline constexpr int kKindDisplay = 32;
+inline constexpr int kKindResult = 33;
+inline constexpr int kKindList = 34;  // the form's items
+inline constexpr int kKindButton = 35;
+inline constexpr int kKindDefaultButton = 36;
+inline constexpr int kKindIcon = 37;  // of an icon the resources lack: no picture
+inline constexpr int kKindRule = 38;
 
 inline constexpr unsigned UM_PING = WM_USER + 1;     // logged with its parameters
 inline constexpr unsigned UM_UNBOUND = WM_USER + 2;  // in no message table

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <cstddef>
 #include <optional>
@@ -121,9 +120,9 @@ void NameControls(const DialogTemplate& t, std::span<QWidget* const> widgets) {
     // nothing else yet, else a hidden label of the whole name.
     QLabel* buddy = nullptr;
     for (std::size_t j = 0; j < t.controls.size() && j < widgets.size(); ++j) {
-      auto* label = qobject_cast<QLabel*>(widgets[j]);
-      if (label != nullptr && IsNamingLabel(t.controls[j]) && label->buddy() == nullptr &&
-          FromUtf8(t.controls[j].text) == names[i]) {
+      if (!IsNamingLabel(t.controls[j])) continue;
+      auto* label = static_cast<QLabel*>(widgets[j]);  // a label's widget is a QLabel
+      if (label->buddy() == nullptr && FromUtf8(t.controls[j].text) == names[i]) {
         buddy = label;
         break;
       }
@@ -134,19 +133,20 @@ void NameControls(const DialogTemplate& t, std::span<QWidget* const> widgets) {
       buddy->hide();
     }
     buddy->setBuddy(control);
-    AnnounceTextChange(control);
+    // An edit, a list and a result tell of their own changes; a display is a label.
+    if (t.controls[i].kind == ControlKind::kDisplay) {
+      AnnounceTextChange(*static_cast<QLabel*>(control));
+    }
   }
 }
 
-void AnnounceTextChange(QWidget* control) {
-  // An edit (a result shown in a read-only edit too) tells of its own changes. A label named
-  // from its template offers its value as its description, whose change Qt announces.
-  if (auto* label = qobject_cast<QLabel*>(control); label && !label->accessibleName().isEmpty()) {
-    if (label->accessibleDescription() == label->text()) return;
-    label->setAccessibleDescription(label->text());
-    QAccessibleEvent event(label, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+void AnnounceTextChange(QLabel& label) {
+  // A label named from its template offers its value as its description, whose change Qt
+  // announces.
+  if (label.accessibleName().isEmpty() || label.accessibleDescription() == label.text()) return;
+  label.setAccessibleDescription(label.text());
+  QAccessibleEvent event(&label, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace platform_detail

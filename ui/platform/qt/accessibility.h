@@ -13,6 +13,8 @@
 
 #include "ui/platform/dialog_template.h"
 
+class QLabel;
+
 namespace platform_detail {
 
 // The accessible name of each control of a template, in its order; empty for a control that is
@@ -24,7 +26,7 @@ std::vector<QString> AccessibleNames(const DialogTemplate& dialogTemplate);
 void NameControls(const DialogTemplate& dialogTemplate, std::span<QWidget* const> widgets);
 
 // A display whose text changed: its value stays readable beside its name, and a screen reader
-// hears of the change.
-void AnnounceTextChange(QWidget* control);
+// hears of the change. A label that nothing names is left as it is.
+void AnnounceTextChange(QLabel& label);
 
 }  // namespace platform_detail

@@ -1,30 +1,21 @@
 #include "ui/platform/dialog.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEventLoop>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 
 #include <vector>
 
-#include "numbers/integer_readers.h"
 #include "ui/platform/app.h"
 #include "ui/platform/qt/dialog_numbers.h"
 #include "ui/platform/qt/placement.h"
-#include "ui/platform/qt/accessibility.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_event.h"
 #include "ui/platform/qt/owner_block.h"
 #include "ui/platform/qt/qt_support.h"
-#include "ui/platform/qt/result_field.h"
-#include "ui/platform/qt/text_fit.h"
 
 using platform_detail::DialogWindow;
-using platform_detail::FromCp932;
 
 struct CDialog::State {
   // Owned; null when the object has no window (also once Qt has deleted it with its owner).
@@ -166,9 +157,11 @@ void CDialog::CommitFocusedControl() {
   if (window == nullptr || window->Closing()) return;
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || !window->isAncestorOf(focus)) return;
-  const int id = window->IdOf(focus);
-  if (qobject_cast<QLineEdit*>(focus)) Notify(Notification::kEditKillFocus, id);
-  if (qobject_cast<QComboBox*>(focus)) Notify(Notification::kListKillFocus, id);
+  const platform_detail::BuiltControl* control = window->FindControl(focus);
+  if (control == nullptr) return;
+  if (const auto code = platform_detail::KillFocusNotificationOf(control->entry.kind)) {
+    Notify(*code, window->IdOf(focus));
+  }
 }
 
 void CDialog::TearDownWindow() {
@@ -320,88 +313,6 @@ void CDialog::Notify(Notification code, int controlId) {
 void CDialog::Command(int id) {
   if (id == IDOK) OnOK();
   if (id == IDCANCEL) OnCancel();
-}
-
-void CDialog::SetDlgItemText(int id, std::string_view text) {
-  if (state_->window == nullptr) return;
-  QWidget* control = state_->window->Control(id);
-  const QString value = FromCp932(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly()) {
-    platform_detail::ShowResult(*edit, value);
-  } else if (edit) {
-    // Keep a field that was wholly selected (reached by Tab or Enter) wholly selected, so the
-    // next keystroke still replaces it; otherwise show the text from its start.
-    const bool allSelected = edit->hasFocus() && edit->selectedText() == edit->text();
-    edit->setText(value);
-    if (allSelected) {
-      edit->selectAll();
-    } else {
-      edit->setCursorPosition(0);
-    }
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(value);
-    platform_detail::CondenseToFit(*label, {value});
-    platform_detail::AnnounceTextChange(label);
-  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-    button->setText(value);
-  }
-}
-
-namespace {
-
-// The text a control shows: an edit's, the chosen item of a list, a label's or a button's.
-QString TextOf(const DialogWindow* window, int id) {
-  QWidget* control = window ? window->Control(id) : nullptr;
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-  if (auto* list = qobject_cast<QComboBox*>(control)) return list->currentText();
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
-  return {};
-}
-
-}  // namespace
-
-std::string CDialog::GetDlgItemText(int id) const {
-  return platform_detail::ToCp932Lossy(TextOf(state_->window, id));
-}
-
-void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_string(value)); }
-
-int CDialog::GetDlgItemInt(int id) const {
-  return numbers::ReadWholeIntOrNothing(
-             platform_detail::BytesOf(TextOf(state_->window, id).toUtf8()))
-      .value_or(0);
-}
-
-namespace {
-QComboBox* ListOf(DialogWindow* window, int id) {
-  return window ? qobject_cast<QComboBox*>(window->Control(id)) : nullptr;
-}
-}  // namespace
-
-int CDialog::GetCurSel(int id) const {
-  const QComboBox* list = ListOf(state_->window, id);
-  return list ? list->currentIndex() : -1;
-}
-
-void CDialog::SetCurSel(int id, int index) {
-  if (QComboBox* list = ListOf(state_->window, id)) {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-  }
-}
-
-int CDialog::SelectString(int id, std::string_view prefix) {
-  QComboBox* list = ListOf(state_->window, id);
-  if (list == nullptr || prefix.empty()) return -1;
-  const int found = list->findText(FromCp932(prefix), Qt::MatchStartsWith);  // case ignored
-  if (found >= 0) list->setCurrentIndex(found);
-  return found;
-}
-
-void CDialog::EnableDlgItem(int id, bool enable) {
-  if (QWidget* control = state_->window ? state_->window->Control(id) : nullptr) {
-    control->setEnabled(enable);
-  }
 }
 
 CMenu* CDialog::GetSystemMenu() { return state_->window ? state_->window->Menu() : nullptr; }

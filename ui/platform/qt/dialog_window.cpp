@@ -45,20 +45,25 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& t) {
   return flags;
 }
 
-// A substitute font may set a label's text a little wider than the template's font did; such a
-// label is condensed just enough to fit its box, instead of running under its neighbour.
-void FitText(QLabel& label, int width) {
-  const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
-  if (needed <= width || needed == 0) return;
-  QFont font = label.font();
-  font.setStretch(std::max(80, width * 100 / needed));
-  label.setFont(font);
-}
-
-bool IsEdit(const QObject* o) { return qobject_cast<const QLineEdit*>(o) != nullptr; }
-bool IsList(const QObject* o) { return qobject_cast<const QComboBox*>(o) != nullptr; }
-
 }  // namespace
+
+std::optional<Notification> KillFocusNotificationOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kEdit:
+    case ControlKind::kResult:
+      return Notification::kEditKillFocus;
+    case ControlKind::kDropDownList:
+      return Notification::kListKillFocus;
+    case ControlKind::kLabel:
+    case ControlKind::kDisplay:
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultButton:
+    case ControlKind::kIcon:
+    case ControlKind::kHorizontalRule:
+      break;
+  }
+  return std::nullopt;
+}
 
 SystemMenu::SystemMenu(unsigned dialogStyle) {
   if (dialogStyle & kMinimizeBox) {
@@ -94,7 +99,6 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* pa
   for (const ControlTemplate& control : t.controls) {
     QWidget* widget = Build(control, units);
     widgets.push_back(widget);
-    if (control.id != kNoControlId) controls_.emplace(control.id, widget);
     if ((control.style & kTabStop) && !(control.style & kHidden)) tabStops_.push_back(widget);
     if (widget->focusPolicy() != Qt::NoFocus) {
       if (previous != nullptr) QWidget::setTabOrder(previous, widget);
@@ -115,12 +119,14 @@ DialogWindow::~DialogWindow() { closing_ = true; }
 QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units) {
   QWidget* widget = nullptr;
   const QString text = FromUtf8(c.text);
+  // Each kind's widget is of the class BuiltControl lists for it: code that switches on the kind
+  // casts to that class.
   switch (c.kind) {
     case ControlKind::kLabel: {
       auto* label = new QLabel(text, this);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(AlignmentOf(c.style, Qt::AlignLeft));
-      FitText(*label, units.X(c.cx));
+      FitLabelText(*label, units.X(c.cx));
       widget = label;
       break;
     }
@@ -188,6 +194,9 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
       break;
     }
   }
+  // In the table before anything asks the style about the widget, which goes by its kind.
+  controls_.push_back({c, widget});
+  if (c.id != kNoControlId) byId_.emplace(c.id, controls_.size() - 1);
   if (c.id != kNoControlId) widget->setObjectName(QString::number(c.id));
   const bool takesFocus = (c.style & kTabStop) && !(c.style & kHidden);
   // A result takes the focus from a click only, so that its text can be selected and copied.
@@ -213,15 +222,35 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
 }
 
 QWidget* DialogWindow::Control(int id) const {
-  const auto found = controls_.find(id);
-  return found == controls_.end() ? nullptr : found->second;
+  const BuiltControl* control = FindControl(id);
+  return control ? control->widget : nullptr;
+}
+
+const BuiltControl* DialogWindow::FindControl(int id) const {
+  const auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : &controls_[found->second];
+}
+
+const BuiltControl* DialogWindow::FindControl(const QWidget* widget) const {
+  for (const BuiltControl& control : controls_) {
+    if (control.widget == widget) return &control;
+  }
+  return nullptr;
 }
 
 int DialogWindow::IdOf(const QWidget* control) const {
-  for (const auto& [id, widget] : controls_) {
-    if (widget == control) return id;
+  for (const auto& [id, index] : byId_) {
+    if (controls_[index].widget == control) return id;
   }
   return kNoControlId;
+}
+
+std::optional<ControlKind> DialogWindow::KindOf(const QWidget* widget) {
+  const auto* window =
+      widget != nullptr ? dynamic_cast<const DialogWindow*>(widget->parentWidget()) : nullptr;
+  const BuiltControl* control = window ? window->FindControl(widget) : nullptr;
+  if (control == nullptr) return std::nullopt;
+  return control->entry.kind;
 }
 
 QWidget* DialogWindow::FirstTabStop() const {
@@ -292,15 +321,18 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Opening a list's popup (or any popup) is no loss of focus.
     if (reason != Qt::PopupFocusReason && QApplication::activePopupWidget() == nullptr) {
-      const int id = IdOf(static_cast<QWidget*>(watched));
-      if (id != kNoControlId) {
-        dialog_.Notify(
-            IsEdit(watched) ? Notification::kEditKillFocus : Notification::kListKillFocus, id);
-      }
+      const auto* widget = static_cast<QWidget*>(watched);
+      const BuiltControl* control = FindControl(widget);
+      const int id = IdOf(widget);
+      const auto code = control ? KillFocusNotificationOf(control->entry.kind) : std::nullopt;
+      if (id != kNoControlId && code) dialog_.Notify(*code, id);
     }
-  } else if (event->type() == QEvent::Wheel && IsList(watched) &&
-             !static_cast<QWidget*>(watched)->hasFocus()) {
-    return true;  // the wheel over a list without the focus changes nothing
+  } else if (event->type() == QEvent::Wheel) {
+    const BuiltControl* control = FindControl(static_cast<QWidget*>(watched));
+    if (control != nullptr && control->entry.kind == ControlKind::kDropDownList &&
+        !control->widget->hasFocus()) {
+      return true;  // the wheel over a list without the focus changes nothing
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QEvent>
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,33 @@ class SystemMenu final : public CMenu {
   std::vector<Item> items_;
 };
 
+// A control as Build made it: its template entry (id, kind, style...) beside its widget, so that
+// whatever reads or sets the control later knows its kind from the template, not from the
+// widget's class. The widget's class follows from the kind (Build):
+//   kLabel, kDisplay, kIcon     QLabel
+//   kEdit, kResult              QLineEdit (a result read-only, MakeResultField)
+//   kDropDownList               QComboBox
+//   kPushButton, kDefaultButton QPushButton
+//   kHorizontalRule             QFrame
+struct BuiltControl {
+  ControlTemplate entry;
+  QWidget* widget;
+};
+
+// The notification a control of this kind raises as it loses the focus: an edit's (a result's
+// too, which a click can give the focus), a list's; none for the other kinds.
+std::optional<Notification> KillFocusNotificationOf(ControlKind kind);
+
 class DialogWindow final : public QDialog {
  public:
   DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent);
   ~DialogWindow() override;
 
   QWidget* Control(int id) const;
+  // The control with this id (the first of the template, should two share it), or null.
+  const BuiltControl* FindControl(int id) const;
+  // The control a widget is, with or without an id; null for any other widget.
+  const BuiltControl* FindControl(const QWidget* widget) const;
   int IdOf(const QWidget* control) const;  // kNoControlId for none of ours
   // The next control of the tab order after `from` that takes the focus, wrapping.
   QWidget* NextTabStop(const QWidget* from) const;
@@ -65,6 +88,9 @@ class DialogWindow final : public QDialog {
   static DialogWindow* WindowOf(const CDialog& dialog);
   // The window of the innermost modal run going, or null.
   static DialogWindow* InnermostModalRun();
+  // The kind of a control of a dialog window (from the moment Build made it), for code that is
+  // handed a bare widget, such as the style; nothing for any other widget.
+  static std::optional<ControlKind> KindOf(const QWidget* widget);
 
  protected:
   bool event(QEvent* event) override;
@@ -76,11 +102,13 @@ class DialogWindow final : public QDialog {
   void reject() override;
 
  private:
+  // Makes the control's widget and enters it in the table.
   QWidget* Build(const ControlTemplate& control, const DialogUnits& units);
   bool IsTabStop(const QWidget* control) const;
 
   CDialog& dialog_;
-  std::map<int, QWidget*> controls_;
+  std::vector<BuiltControl> controls_;  // every control, in the template's order
+  std::map<int, std::size_t> byId_;     // index into controls_ of each id's control
   std::vector<QWidget*> tabStops_;
   std::unique_ptr<SystemMenu> menu_;
   WindowManagerStates windowManagerStates_;

@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
@@ -19,6 +18,7 @@
 #include "ui/platform/app.h"
 #include "ui/platform/qt/dialog_numbers.h"
 #include "ui/platform/dialog_template.h"
+#include "ui/platform/qt/dialog_window.h"
 
 namespace platform_detail {
 namespace {
@@ -27,8 +27,8 @@ namespace {
 // - the drop-down arrow of a list is a little narrower than a scroll bar, and the choice sits
 //   close to the frame, so that the templates' narrowest lists (16 dialog units, the equipment
 //   window's slots) still show their choice whole;
-// - a read-only edit (a result) has the thin sunken frame of a display, which leaves its text
-//   the room a display has.
+// - a result has the thin sunken frame of a display, which leaves its text the room a display
+//   has.
 class DialogStyle final : public QProxyStyle {
  public:
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
@@ -49,13 +49,13 @@ class DialogStyle final : public QProxyStyle {
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_DefaultFrameWidth && IsReadOnlyEdit(widget)) return 1;
+    if (metric == PM_DefaultFrameWidth && IsResult(widget)) return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element == PE_PanelLineEdit && IsReadOnlyEdit(widget)) {
+    if (element == PE_PanelLineEdit && IsResult(widget)) {
       const QBrush fill = option->palette.brush(QPalette::Window);
       qDrawShadePanel(painter, option->rect, option->palette, true, 1, &fill);
       return;
@@ -64,9 +64,8 @@ class DialogStyle final : public QProxyStyle {
   }
 
  private:
-  static bool IsReadOnlyEdit(const QWidget* widget) {
-    const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    return edit != nullptr && edit->isReadOnly() && edit->hasFrame();
+  static bool IsResult(const QWidget* widget) {
+    return DialogWindow::KindOf(widget) == ControlKind::kResult;
   }
 };
 

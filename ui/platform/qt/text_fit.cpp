@@ -17,8 +17,9 @@
 namespace platform_detail {
 namespace {
 
-constexpr int kLineEditMargin = 2;  // QLineEdit's own space on either side of its text
-constexpr int kLeastStretch = 60;   // percent: narrower glyphs no longer read well
+constexpr int kLineEditMargin = 2;      // QLineEdit's own space on either side of its text
+constexpr int kLeastLabelStretch = 80;  // percent: a label's own text, condensed in proportion
+constexpr int kLeastStretch = 60;       // percent: narrower glyphs no longer read well
 
 // A QLabel's text rectangle: its contents less margin and indent, as QLabel lays out its text.
 QRect LabelTextRect(const QLabel& label) {
@@ -82,6 +83,14 @@ QRect TextRect(const QWidget& control) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return EditTextRect(*edit);
   if (const auto* list = qobject_cast<const QComboBox*>(&control)) return ListTextRect(*list);
   return control.contentsRect();
+}
+
+void FitLabelText(QLabel& label, int width) {
+  const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
+  if (needed <= width || needed == 0) return;
+  QFont font = label.font();
+  font.setStretch(std::max(kLeastLabelStretch, width * 100 / needed));
+  label.setFont(font);
 }
 
 void CondenseToFit(QWidget& control, const QStringList& texts) {
