@@ -78,12 +78,15 @@ class DialogWindow final : public QDialog {
  private:
   QWidget* Build(const ControlTemplate& control, const DialogUnits& units);
   bool IsTabStop(const QWidget* control) const;
+  void RefuseMinimiseOnWayland();
 
   CDialog& dialog_;
   std::map<int, QWidget*> controls_;
   std::vector<QWidget*> tabStops_;
   std::unique_ptr<SystemMenu> menu_;
   WindowManagerStates windowManagerStates_;
+  bool minimizeBox_ = false;
+  bool refusingMinimise_ = false;
   bool closing_ = false;
 };
 
