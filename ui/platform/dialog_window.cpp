@@ -355,11 +355,7 @@ void DialogWindow::RefuseMinimiseOnWayland() {
                    [this](Qt::WindowState state) {
                      if (state != Qt::WindowMinimized) return;
                      QTimer::singleShot(0, this, [this] {
-                       if (closing_ || !isVisible()) return;
-                       hide();
-                       show();
-                       raise();
-                       activateWindow();
+                       if (!closing_ && isVisible()) MapAnew(*this);
                      });
                    });
 }
