@@ -39,9 +39,10 @@ start_wayland_session() {
   local size=${X_SESSION_SCREEN:-1024x768}
   HOST_DISPLAY=$DISPLAY
   start_session_bus
-  # The compositor starts this once it serves clients, in the environment it gives them.
+  # The compositor starts this once it serves clients, in the environment it gives them; it
+  # stays as the session's client (with its process id in the report) until the session ends.
   local report=$x_session_dir/session.env started=$x_session_dir/session-started
-  printf '#!/bin/sh\nenv >"%s.part" && mv "%s.part" "%s" && exec sleep infinity\n' \
+  printf '#!/bin/sh\n{ env; echo "session_client=$$"; } >"%s.part" && mv "%s.part" "%s" && exec sleep infinity\n' \
     "$report" "$report" "$report" >"$started"
   chmod +x "$started"
   local desktop
@@ -63,6 +64,7 @@ start_wayland_session() {
   track $!
   for _ in $(seq 300); do [ -s "$report" ] && break; sleep 0.05; done
   [ -s "$report" ] || { echo "wayland-session: $compositor did not start" >&2; return 1; }
+  track "$(sed -n 's/^session_client=//p' "$report")"
   local variable
   for variable in WAYLAND_DISPLAY DISPLAY XAUTHORITY; do
     local value
