@@ -18,6 +18,17 @@ stop_x_session() {
   return 0
 }
 
+# Starts a session bus of the session's own and points DBUS_SESSION_BUS_ADDRESS at it.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$x_session_dir/bus" >/dev/null 2>&1 &
+  track $!
+  for _ in $(seq 100); do
+    [ "$(wc -l <"$x_session_dir/bus")" -ge 1 ] && break
+    sleep 0.05
+  done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x_session_dir/bus")
+}
+
 # start_x_session [--no-window-manager]
 # Starts Xvfb and a window manager on a display of their own (Xvfb picks a free one and reports
 # it, so no other session's display is ever taken), with a home of their own and no desktop
@@ -44,15 +55,7 @@ start_x_session() {
     XDG_RUNTIME_DIR=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/.config \
     DBUS_SESSION_BUS_ADDRESS=unix:path=$x_session_dir/no-bus
   [ "${1:-}" = --no-window-manager ] && return 0
-  if [ "$wm" != openbox ]; then
-    dbus-daemon --session --nofork --print-address=3 3>"$x_session_dir/bus" >/dev/null 2>&1 &
-    track $!
-    for _ in $(seq 100); do
-      [ "$(wc -l <"$x_session_dir/bus")" -ge 1 ] && break
-      sleep 0.05
-    done
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x_session_dir/bus")
-  fi
+  if [ "$wm" != openbox ]; then start_session_bus; fi
   if [ "$wm" = fluxbox ]; then
     # No wallpaper: Debian's style asks for one that no program here can set, and says so.
     mkdir -p "$HOME/.fluxbox"

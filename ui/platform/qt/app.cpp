@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "ui/platform/dialog_template.h"
+#include "ui/platform/qt/platform_choice.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_box.h"
 #include "ui/platform/qt/qt_support.h"
@@ -74,7 +75,14 @@ std::string CWinApp::AppName() const {
 CWinApp* AfxGetApp() { return theApplication; }
 
 int AfxWinMain(int argc, char** argv) {
-  // Qt reads options from the command line; the program reads none, so Qt sees only the name.
+  // Qt reads options from the command line; the program reads none, so Qt sees only the name,
+  // and the windowing system comes from the session (or the player's QT_QPA_PLATFORM).
+  if (const std::string_view platform =
+          platform_choice::ChooseQtPlatform(platform_choice::SessionOfEnvironment());
+      !platform.empty()) {
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray(platform.data(), static_cast<qsizetype>(platform.size())));
+  }
   static int qtArgc = 1;
   static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("ostrel-character"), nullptr};
   QApplication application(qtArgc, qtArgv);

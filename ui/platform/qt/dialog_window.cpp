@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,7 @@
 #include "ui/platform/qt/accessibility.h"
 #include "ui/platform/qt/cp932_validator.h"
 #include "ui/platform/qt/message_event.h"
+#include "ui/platform/qt/owner_block.h"
 #include "ui/platform/qt/result_field.h"
 #include "ui/platform/qt/text_fit.h"
 
@@ -104,7 +106,7 @@ DialogWindow::ModalRun::ModalRun(DialogWindow& window) { ModalRuns().emplace_bac
 DialogWindow::ModalRun::~ModalRun() { ModalRuns().pop_back(); }
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* parent)
-    : QDialog(parent, FlagsOf(t)), dialog_(dialog) {
+    : QDialog(parent, FlagsOf(t)), dialog_(dialog), minimizeBox_((t.style & kMinimizeBox) != 0) {
   windowManagerStates_.skipTaskbar = parent != nullptr;
   setObjectName(QString::number(t.id));
   setWindowTitle(FromUtf8(t.caption));
@@ -325,7 +327,10 @@ void DialogWindow::PopUpMenu(const QPoint& at) {
 bool DialogWindow::event(QEvent* event) {
   // Sent as the window is about to be mapped (and again once restored), so the states are
   // there when the window manager takes the window in.
-  if (event->type() == QEvent::Show) AddWindowManagerStates(*this, windowManagerStates_);
+  if (event->type() == QEvent::Show) {
+    AddWindowManagerStates(*this, windowManagerStates_);
+    RefuseMinimiseOnWayland();
+  }
   if (event->type() == MessageEventType()) {
     const auto* message = static_cast<const MessageEvent*>(event);
     if (!closing_) {
@@ -390,6 +395,22 @@ void DialogWindow::changeEvent(QEvent* event) {
     });
   }
   QDialog::changeEvent(event);
+}
+
+void DialogWindow::RefuseMinimiseOnWayland() {
+  // Qt's own window decorations on Wayland draw a minimise button on every window, whatever its
+  // flags, and a Wayland client cannot bring a minimised window back: the compositor keeps it
+  // until the player finds it, and a modal run's owner stays blocked meanwhile. A window without
+  // a minimise box comes back at once, mapped anew.
+  if (minimizeBox_ || refusingMinimise_ || windowHandle() == nullptr || !OnWayland()) return;
+  refusingMinimise_ = true;
+  QObject::connect(windowHandle(), &QWindow::windowStateChanged, this,
+                   [this](Qt::WindowState state) {
+                     if (state != Qt::WindowMinimized) return;
+                     QTimer::singleShot(0, this, [this] {
+                       if (!closing_ && isVisible()) MapAnew(*this);
+                     });
+                   });
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {

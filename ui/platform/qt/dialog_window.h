@@ -113,6 +113,7 @@ class DialogWindow final : public QDialog {
   // Makes the control's widget and enters it in the table.
   QWidget* Build(const ControlTemplate& control, const DialogUnits& units);
   bool IsTabStop(const QWidget* control) const;
+  void RefuseMinimiseOnWayland();
 
   CDialog& dialog_;
   std::vector<BuiltControl> controls_;  // every control, in the template's order
@@ -120,6 +121,8 @@ class DialogWindow final : public QDialog {
   std::vector<QWidget*> tabStops_;
   std::unique_ptr<SystemMenu> menu_;
   WindowManagerStates windowManagerStates_;
+  bool minimizeBox_ = false;
+  bool refusingMinimise_ = false;
   bool closing_ = false;
 };
 

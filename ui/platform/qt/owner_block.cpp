@@ -7,6 +7,15 @@
 
 namespace platform_detail {
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+void MapAnew(QWidget& window) {
+  window.hide();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 OwnerBlock::OwnerBlock(QWidget* owner, QWidget* modal) : owner_(owner), modal_(modal) {
   if (owner_ != nullptr) qApp->installEventFilter(this);
 }
@@ -16,6 +25,9 @@ OwnerBlock::~OwnerBlock() {
 }
 
 namespace {
+
+// How long a compositor may take to activate a window the program asked it to.
+constexpr int kActivationTime = 300;  // milliseconds
 
 bool IsInput(QEvent::Type type) {
   switch (type) {
@@ -58,13 +70,22 @@ bool OwnerBlock::eventFilter(QObject* watched, QEvent* event) {
   // As activating or clicking a disabled owner brings its modal window forward, restored if
   // it was minimised: a window manager may let the modal window be minimised alone, and a
   // click on the owner is then the way back to it.
-  if ((type == QEvent::WindowActivate || type == QEvent::MouseButtonPress) && modal_ != nullptr &&
+  // On Wayland the compositor alone decides which window is active: an activation it refuses
+  // would come back as the owner's activation again, so there only a click brings it forward.
+  const bool click = type == QEvent::MouseButtonPress;
+  if ((click || (type == QEvent::WindowActivate && !OnWayland())) && modal_ != nullptr &&
       modal_->isVisible()) {
-    QTimer::singleShot(0, modal_, [modal = modal_] {
+    QTimer::singleShot(0, modal_, [modal = modal_, click] {
       if (modal == nullptr || !modal->isVisible()) return;
       if (modal->isMinimized()) modal->showNormal();
       modal->raise();
       modal->activateWindow();
+      // A Wayland compositor does not activate a window it minimised; one that has not become
+      // active after a click on its owner is mapped anew.
+      if (!click || !OnWayland()) return;
+      QTimer::singleShot(kActivationTime, modal, [modal] {
+        if (modal != nullptr && modal->isVisible() && !modal->isActiveWindow()) MapAnew(*modal);
+      });
     });
   }
   if (type == QEvent::WindowActivate) return false;
