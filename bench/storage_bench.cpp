@@ -13,8 +13,8 @@
 #include <string>
 
 #include "rules/character.h"
-#include "support/characters.h"
-#include "support/scratch_folder.h"
+#include "tests/support/characters.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

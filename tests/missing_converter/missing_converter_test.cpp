@@ -19,7 +19,7 @@
 #include "cp932/literal.h"
 #include "rules/character.h"
 #include "storage/storage_error.h"
-#include "support/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace cp932::literals;
 

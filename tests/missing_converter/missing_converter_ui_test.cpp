@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "cp932/literal.h"
-#include "support/scratch_folder.h"
-#include "ui/character_app.h"
+#include "tests/support/scratch_folder.h"
+#include "ui/windows/character_app.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/resources/resource_ids.h"

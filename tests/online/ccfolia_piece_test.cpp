@@ -10,7 +10,7 @@
 #include <set>
 
 #include "online/chat_palette.h"
-#include "test_characters.h"
+#include "tests/online/test_characters.h"
 
 using nlohmann::json;
 using online_test::TestCharacter;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "test_characters.h"
+#include "tests/online/test_characters.h"
 
 using online_test::TestCharacter;
 

@@ -1,6 +1,6 @@
-#include "test_characters.h"
+#include "tests/online/test_characters.h"
 
-#include "support/export_characters.h"
+#include "tests/support/export_characters.h"
 
 namespace online_test {
 namespace {

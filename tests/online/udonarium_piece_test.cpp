@@ -20,8 +20,8 @@
 #include "cp932/literal.h"
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
-#include "test_characters.h"
-#include "zip_entries.h"
+#include "tests/online/test_characters.h"
+#include "tests/online/zip_entries.h"
 
 using namespace cp932::literals;
 using nlohmann::json;

@@ -1,4 +1,4 @@
-#include "zip_entries.h"
+#include "tests/online/zip_entries.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -12,7 +12,7 @@
 #include "rules/battle_skill.h"
 #include "rules/critical_text.h"
 #include "rules/wrapping.h"
-#include "support/export_characters.h"
+#include "tests/support/export_characters.h"
 
 using sheet_print::Row;
 using sheet_print::SheetContent;

@@ -18,7 +18,7 @@
 #include <system_error>
 #include <vector>
 
-#include "support/characters.h"
+#include "tests/support/characters.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "monkey_files.h"
+#include "tests/robustness/monkey_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

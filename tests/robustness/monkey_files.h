@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "rules/character.h"
-#include "support/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace monkey {
 

@@ -1,4 +1,4 @@
-#include "monkey_input.h"
+#include "tests/robustness/monkey_input.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "support/characters.h"
+#include "tests/support/characters.h"
 
 namespace {
 

@@ -36,10 +36,10 @@
 
 #include "cp932/literal.h"
 #include "dice/roll_source.h"
-#include "monkey_files.h"
-#include "monkey_input.h"
+#include "tests/robustness/monkey_files.h"
+#include "tests/robustness/monkey_input.h"
 #include "storage/character_probe.h"
-#include "ui/character_sheet_dlg.h"
+#include "ui/windows/character_sheet_dlg.h"
 #include "ui/platform/app.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "character_a.h"
+#include "tests/rules/character_a.h"
 #include "rules/character.h"
 
 namespace {

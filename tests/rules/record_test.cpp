@@ -5,7 +5,7 @@
 #include <climits>
 #include <utility>
 
-#include "character_a.h"
+#include "tests/rules/character_a.h"
 #include "rules/character.h"
 
 namespace {

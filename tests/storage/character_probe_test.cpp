@@ -7,7 +7,7 @@
 #include "cp932/literal.h"
 #include "storage/character_probe.h"
 #include "storage/ini_document.h"
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 
 using namespace cp932::literals;
 using namespace storage_test;

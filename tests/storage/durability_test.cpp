@@ -14,7 +14,7 @@
 
 #include "rules/character.h"
 #include "storage/system_calls.h"
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 #include "tests/storage/recording_calls.h"
 
 using namespace storage_test;

@@ -16,7 +16,7 @@
 #include "rules/character.h"
 #include "storage/file_read.h"
 #include "storage/storage_error.h"
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 
 using namespace cp932::literals;
 using namespace storage_test;

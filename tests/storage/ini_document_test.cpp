@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cp932/literal.h"
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 
 using namespace cp932::literals;
 using storage::IniDocument;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rules/character.h"
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 
 using namespace cp932::literals;
 using namespace storage_test;

@@ -8,8 +8,8 @@
 
 #include "cp932/codec.h"
 #include "rules/character.h"
-#include "storage_test_support.h"
-#include "support/totals.h"
+#include "tests/storage/storage_test_support.h"
+#include "tests/support/totals.h"
 
 using namespace cp932::literals;
 using namespace storage_test;

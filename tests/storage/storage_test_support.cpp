@@ -1,4 +1,4 @@
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/totals.h"
+#include "tests/support/totals.h"
 
 using namespace cp932::literals;
 using test_support::Totals;

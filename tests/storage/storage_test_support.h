@@ -12,7 +12,7 @@
 
 #include "cp932/literal.h"
 #include "rules/character.h"
-#include "support/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace storage_test {
 

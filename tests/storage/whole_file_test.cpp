@@ -12,7 +12,7 @@
 #include "storage/storage_error.h"
 #include "storage/system_calls.h"
 #include "storage/whole_file.h"
-#include "storage_test_support.h"
+#include "tests/storage/storage_test_support.h"
 #include "tests/storage/recording_calls.h"
 
 using namespace storage_test;

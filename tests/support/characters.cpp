@@ -1,4 +1,4 @@
-#include "support/characters.h"
+#include "tests/support/characters.h"
 
 #include <string>
 

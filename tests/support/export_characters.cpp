@@ -1,10 +1,10 @@
-#include "support/export_characters.h"
+#include "tests/support/export_characters.h"
 
 #include <limits>
 #include <string>
 
 #include "cp932/literal.h"
-#include "support/characters.h"
+#include "tests/support/characters.h"
 
 using namespace cp932::literals;
 

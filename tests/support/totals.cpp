@@ -1,4 +1,4 @@
-#include "support/totals.h"
+#include "tests/support/totals.h"
 
 #include <cstddef>
 

@@ -7,7 +7,7 @@
 #include "tests/dice/scripted_rolls.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace ui_test;
 

@@ -9,10 +9,10 @@
 #include <climits>
 #include <vector>
 
-#include "ui/character_sheet_dlg.h"
+#include "ui/windows/character_sheet_dlg.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/resources/resource_ids.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace equipment_controls;
 using namespace ui_test;

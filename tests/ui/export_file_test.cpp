@@ -12,11 +12,11 @@
 
 #include "storage/system_calls.h"
 #include "tests/storage/recording_calls.h"
-#include "ui/export_file.h"
-#include "ui/file_error_message.h"
+#include "ui/windows/export_file.h"
+#include "ui/windows/file_error_message.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
-#include "window_driver.h"
+#include "tests/ui/window_driver.h"
 
 using namespace ui_test;
 

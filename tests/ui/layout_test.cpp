@@ -18,7 +18,7 @@
 #include "ui/platform/dialog_template.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace ui_test;
 

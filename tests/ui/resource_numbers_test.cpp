@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/messages.h"
+#include "ui/windows/messages.h"
 #include "ui/platform/resources.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"

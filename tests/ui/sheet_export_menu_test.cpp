@@ -19,15 +19,15 @@
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
 #include "online/udonarium_piece.h"
-#include "poppler.h"
+#include "tests/ui/pdf/poppler.h"
 #include "storage/system_calls.h"
 #include "tests/storage/recording_calls.h"
-#include "ui/file_error_message.h"
+#include "ui/windows/file_error_message.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
-#include "ui_test_support.h"
-#include "zip_entries.h"
+#include "tests/ui/ui_test_support.h"
+#include "tests/online/zip_entries.h"
 
 using namespace cp932::literals;
 using namespace ui_test;

@@ -7,7 +7,7 @@
 #include <QToolTip>
 
 #include "ui/resources/resource_ids.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace ui_test;
 

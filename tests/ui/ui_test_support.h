@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "support/totals.h"
-#include "ui/character_sheet_dlg.h"
-#include "window_driver.h"
+#include "tests/support/totals.h"
+#include "ui/windows/character_sheet_dlg.h"
+#include "tests/ui/window_driver.h"
 
 namespace ui_test {
 

@@ -86,6 +86,8 @@ class CDialog {
   friend class platform_detail::DialogWindow;
   struct State;
 
+  // The window, or null; DialogWindow::WindowOf for the platform's other files.
+  platform_detail::DialogWindow* Window() const;
   void CreateWindow(CDialog* parent, bool modal);
   bool RunEnded() const;
   void TearDownWindow();

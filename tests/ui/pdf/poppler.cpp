@@ -1,4 +1,4 @@
-#include "poppler.h"
+#include "tests/ui/pdf/poppler.h"
 
 #include <QProcess>
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "support/export_characters.h"
+#include "tests/support/export_characters.h"
 
 using sheet_pdf::PageLayout;
 using sheet_pdf::Rect;

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "poppler.h"
-#include "support/export_characters.h"
-#include "support/scratch_folder.h"
+#include "tests/ui/pdf/poppler.h"
+#include "tests/support/export_characters.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/pdf/sheet_layout.h"
 
 namespace {

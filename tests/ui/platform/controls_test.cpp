@@ -11,7 +11,7 @@
 
 #include <climits>
 
-#include "platform_test.h"
+#include "tests/ui/platform/platform_test.h"
 
 using namespace ui_test;
 

@@ -1,6 +1,6 @@
 // The dialog-unit arithmetic.
 
-#include "ui/platform/dialog_numbers.h"
+#include "ui/platform/qt/dialog_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "ui/platform/app.h"
 #include "ui/platform/testing.h"
-#include "window_driver.h"
+#include "tests/ui/window_driver.h"
 
 using namespace ui_test;
 

@@ -1,4 +1,4 @@
-#include "form_dialog.h"
+#include "tests/ui/platform/form_dialog.h"
 
 #include "ui/platform/app.h"
 

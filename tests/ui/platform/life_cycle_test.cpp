@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform_test.h"
+#include "tests/ui/platform/platform_test.h"
 #include "ui/platform/qt/testing_qt.h"
 
 using namespace ui_test;

@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform_test.h"
+#include "tests/ui/platform/platform_test.h"
 #include "ui/platform/app.h"
 #include "ui/platform/testing.h"
 

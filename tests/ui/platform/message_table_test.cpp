@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "platform_test.h"
+#include "tests/ui/platform/platform_test.h"
 
 using namespace ui_test;
 

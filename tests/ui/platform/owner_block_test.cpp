@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "ui/platform/qt/owner_block.h"
-#include "window_driver.h"
+#include "tests/ui/window_driver.h"
 
 using namespace ui_test;
 

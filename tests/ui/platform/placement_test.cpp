@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ui/platform/placement.h"
+#include "ui/platform/qt/placement.h"
 
 namespace {
 

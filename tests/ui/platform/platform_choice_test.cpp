@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/platform_choice.h"
+#include "ui/platform/qt/platform_choice.h"
 
 namespace {
 

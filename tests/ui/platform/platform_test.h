@@ -2,8 +2,8 @@
 // The fixture of the platform's tests: the application object, and the form up as a modeless
 // main window, made active.
 
-#include "form_dialog.h"
-#include "window_driver.h"
+#include "tests/ui/platform/form_dialog.h"
+#include "tests/ui/window_driver.h"
 
 namespace form {
 

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "form_dialog.h"
+#include "tests/ui/platform/form_dialog.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
 

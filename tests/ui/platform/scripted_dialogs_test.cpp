@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form_dialog.h"
+#include "tests/ui/platform/form_dialog.h"
 #include "ui/platform/app.h"
 #include "ui/platform/testing.h"
 

@@ -88,6 +88,14 @@ class DialogWindow final : public QDialog {
   static DialogWindow* WindowOf(const CDialog& dialog);
   // The window of the innermost modal run going, or null.
   static DialogWindow* InnermostModalRun();
+  // A modal run of a window going, for as long as it lives; runs nest.
+  class ModalRun {
+   public:
+    explicit ModalRun(DialogWindow& window);
+    ~ModalRun();
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+  };
   // The kind of a control of a dialog window (from the moment Build made it), for code that is
   // handed a bare widget, such as the style; nothing for any other widget.
   static std::optional<ControlKind> KindOf(const QWidget* widget);

@@ -1,9 +1,9 @@
-#include "ui/export_file.h"
+#include "ui/windows/export_file.h"
 
 #include "cp932/bytes.h"
 #include "cp932/codec.h"
 #include "storage/whole_file.h"
-#include "ui/file_error_message.h"
+#include "ui/windows/file_error_message.h"
 #include "ui/platform/app.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/export_menu.h"
+#include "ui/windows/export_menu.h"
 
 #include <string_view>
 
@@ -8,8 +8,8 @@
 #include "online/udonarium_piece.h"
 #include "print/sheet_content.h"
 #include "rules/character.h"
-#include "ui/clipboard.h"
-#include "ui/export_file.h"
+#include "ui/windows/clipboard.h"
+#include "ui/windows/export_file.h"
 #include "ui/pdf/sheet_pdf.h"
 #include "ui/platform/dialog.h"
 #include "ui/resources/resource_ids.h"

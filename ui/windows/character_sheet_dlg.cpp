@@ -1,20 +1,20 @@
-#include "ui/character_sheet_dlg.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 #include <optional>
 #include <system_error>
 
 #include "cp932/literal.h"
 #include "storage/character_probe.h"
-#include "ui/about_dlg.h"
-#include "ui/combat_dlg.h"
-#include "ui/equipment_dlg.h"
-#include "ui/export_menu.h"
-#include "ui/file_error_message.h"
-#include "ui/messages.h"
+#include "ui/windows/about_dlg.h"
+#include "ui/windows/combat_dlg.h"
+#include "ui/windows/equipment_dlg.h"
+#include "ui/windows/export_menu.h"
+#include "ui/windows/file_error_message.h"
+#include "ui/windows/messages.h"
 #include "ui/platform/app.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
-#include "ui/success_roll_dlg.h"
+#include "ui/windows/success_roll_dlg.h"
 
 using namespace cp932::literals;
 using namespace sheet_controls;

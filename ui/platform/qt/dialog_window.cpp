@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "cp932/literal.h"
 #include "ui/platform/qt/accessibility.h"
@@ -37,6 +39,12 @@ Qt::Alignment AlignmentOf(unsigned style, Qt::Alignment horizontalDefault) {
   if (style & kAlignRight) horizontal = Qt::AlignRight;
   if (style & kAlignCenter) horizontal = Qt::AlignHCenter;
   return horizontal | ((style & kAlignTop) ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+// The windows of the modal runs going, the innermost last.
+std::vector<QPointer<DialogWindow>>& ModalRuns() {
+  static std::vector<QPointer<DialogWindow>> runs;
+  return runs;
 }
 
 Qt::WindowFlags FlagsOf(const DialogTemplate& t) {
@@ -83,6 +91,19 @@ QEvent::Type DialogWindow::MessageEventType() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
+
+DialogWindow* DialogWindow::WindowOf(const CDialog& dialog) { return dialog.Window(); }
+
+DialogWindow* DialogWindow::InnermostModalRun() {
+  for (auto it = ModalRuns().rbegin(); it != ModalRuns().rend(); ++it) {
+    if (*it != nullptr) return *it;
+  }
+  return nullptr;
+}
+
+DialogWindow::ModalRun::ModalRun(DialogWindow& window) { ModalRuns().emplace_back(&window); }
+
+DialogWindow::ModalRun::~ModalRun() { ModalRuns().pop_back(); }
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* parent)
     : QDialog(parent, FlagsOf(t)), dialog_(dialog), minimizeBox_((t.style & kMinimizeBox) != 0) {

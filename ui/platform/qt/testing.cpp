@@ -3,7 +3,7 @@
 #include <deque>
 #include <utility>
 
-#include "ui/platform/scripted_dialogs.h"
+#include "ui/platform/qt/scripted_dialogs.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/platform/app.h"
-#include "ui/platform/dialog_numbers.h"
-#include "ui/platform/placement.h"
+#include "ui/platform/qt/dialog_numbers.h"
+#include "ui/platform/qt/placement.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_event.h"
 #include "ui/platform/qt/owner_block.h"
@@ -107,22 +107,9 @@ void ShowAndFocus(DialogWindow& window, bool focusFirst) {
     if (QWidget* first = window.FirstTabStop()) first->setFocus(Qt::TabFocusReason);
   }
 }
-
-// The windows of the modal runs going, the innermost last.
-std::vector<QPointer<DialogWindow>>& ModalRuns() {
-  static std::vector<QPointer<DialogWindow>> runs;
-  return runs;
-}
 }  // namespace
 
-DialogWindow* DialogWindow::WindowOf(const CDialog& dialog) { return dialog.state_->window; }
-
-DialogWindow* DialogWindow::InnermostModalRun() {
-  for (auto it = ModalRuns().rbegin(); it != ModalRuns().rend(); ++it) {
-    if (*it != nullptr) return *it;
-  }
-  return nullptr;
-}
+DialogWindow* CDialog::Window() const { return state_->window; }
 
 CDialog::CDialog(int templateId, CDialog* parent)
     : templateId_(templateId), parent_(parent), state_(std::make_unique<State>()) {}
@@ -191,9 +178,8 @@ int CDialog::DoModal() {
     const platform_detail::OwnerBlock block(state_->window->parentWidget(), state_->window);
     QEventLoop loop;
     state_->modalLoop = &loop;
-    ModalRuns().emplace_back(state_->window);
+    const DialogWindow::ModalRun run(*state_->window);
     loop.exec(QEventLoop::DialogExec);
-    ModalRuns().pop_back();
     state_->modalLoop = nullptr;
   }
   TearDownWindow();

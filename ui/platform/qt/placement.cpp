@@ -1,4 +1,4 @@
-#include "ui/platform/placement.h"
+#include "ui/platform/qt/placement.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The program: the one application object, started by the platform.
 
-#include "ui/character_app.h"
+#include "ui/windows/character_app.h"
 
 namespace {
 CCharacterApp theApp;

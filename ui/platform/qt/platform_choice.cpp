@@ -1,4 +1,4 @@
-#include "ui/platform/platform_choice.h"
+#include "ui/platform/qt/platform_choice.h"
 
 #include <algorithm>
 #include <cstdlib>

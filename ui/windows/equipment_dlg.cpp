@@ -1,11 +1,11 @@
-#include "ui/equipment_dlg.h"
+#include "ui/windows/equipment_dlg.h"
 
 #include <utility>
 
 #include "numbers/integer_readers.h"
 #include "rules/battle_skill.h"
 #include "rules/critical_text.h"
-#include "ui/character_sheet_dlg.h"
+#include "ui/windows/character_sheet_dlg.h"
 #include "ui/resources/resource_ids.h"
 
 using namespace equipment_controls;

@@ -1,4 +1,4 @@
-#include "ui/clipboard.h"
+#include "ui/windows/clipboard.h"
 
 #include "ui/platform/app.h"
 

@@ -1,10 +1,10 @@
-#include "ui/success_roll_dlg.h"
+#include "ui/windows/success_roll_dlg.h"
 
 #include "dice/dice.h"
 #include "rolls/roll_texts.h"
-#include "ui/character_sheet_dlg.h"
-#include "ui/clipboard.h"
-#include "ui/messages.h"
+#include "ui/windows/character_sheet_dlg.h"
+#include "ui/windows/clipboard.h"
+#include "ui/windows/messages.h"
 #include "ui/resources/resource_ids.h"
 
 using namespace roll_controls;

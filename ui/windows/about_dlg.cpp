@@ -1,4 +1,4 @@
-#include "ui/about_dlg.h"
+#include "ui/windows/about_dlg.h"
 
 #include "ui/resources/resource_ids.h"
 

@@ -1,4 +1,4 @@
-#include "ui/file_error_message.h"
+#include "ui/windows/file_error_message.h"
 
 #include <cerrno>
 
