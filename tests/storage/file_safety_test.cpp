@@ -107,6 +107,29 @@ TEST_F(FileSafety, SaveKeepsTheModeOfTheOldFileAndANewFileFollowsTheUmask) {
   EXPECT_EQ(StatOf(PathOf("new.ini")).st_mode & 07777, 0640u);
 }
 
+// A file of another user or group keeps its owner and group where the saver may set them (root
+// may): the uid alone, the gid alone or both differing from the saver's. A suite of its own:
+// scripts/check-failing-saves runs FileSafety as nobody, where this one cannot be set up.
+using FileOwner = StorageTest;
+
+TEST_F(FileOwner, SaveKeepsTheOwnerAndGroupOfTheOldFileWhereItMay) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kOtherUser = 65534;  // nobody
+  constexpr gid_t kOtherGroup = 65534;  // nogroup
+  const std::pair<uid_t, gid_t> owners[] = {
+      {kOtherUser, getegid()}, {geteuid(), kOtherGroup}, {kOtherUser, kOtherGroup}};
+  CCharacter c;
+  MakeExampleCharacter(c);
+  for (const auto& [user, group] : owners) {
+    SCOPED_TRACE(std::to_string(user) + ":" + std::to_string(group));
+    WriteBytes(PathOf("theirs.ini"), kOldBytes);
+    ASSERT_EQ(chown(PathOf("theirs.ini").c_str(), user, group), 0);
+    ASSERT_EQ(c.Save(PathOf("theirs.ini")), 0);
+    EXPECT_EQ(StatOf(PathOf("theirs.ini")).st_uid, user);
+    EXPECT_EQ(StatOf(PathOf("theirs.ini")).st_gid, group);
+  }
+}
+
 // A process killed at any moment leaves the old content or the new one, never a mixture.
 TEST_F(FileSafety, AKilledSaveLeavesTheOldFileOrTheNewOne) {
   CCharacter a;
