@@ -45,23 +45,26 @@ TEST_F(FileSafety, SaveThroughASymlinkWritesTheFileItPointsTo) {
             std::string(kOldBytes) + WithoutBlankLines(Fixture("example.ini")).substr(11));
   EXPECT_EQ(ReadBytes(PathOf("data/new.ini")), WithoutBlankLines(Fixture("example.ini")));
 
-  // A long chain of links is followed to its end.
-  for (int n = 1; n <= 12; ++n) {
+  // A long chain of links is followed to its end, as far as the kernel follows one: 40 links.
+  for (int n = 1; n <= 41; ++n) {
     ASSERT_EQ(symlink(n == 1 ? "data/real.ini" : ("chain" + std::to_string(n - 1)).c_str(),
                       PathOf("chain" + std::to_string(n)).c_str()),
               0);
   }
   c.experience = 4321;
-  ASSERT_EQ(c.Save(PathOf("chain12")), 0);
-  EXPECT_TRUE(S_ISLNK(StatOf(PathOf("chain12")).st_mode));
+  ASSERT_EQ(c.Save(PathOf("chain40")), 0);
+  EXPECT_TRUE(S_ISLNK(StatOf(PathOf("chain40")).st_mode));
   CCharacter loaded;
   ASSERT_EQ(loaded.Load(PathOf("data/real.ini")), 0);
   EXPECT_EQ(loaded.experience, 4321);
 
   ASSERT_EQ(symlink("loop.ini", PathOf("loop.ini").c_str()), 0);
-  std::error_code error;
-  EXPECT_EQ(c.Save(PathOf("loop.ini"), &error), -1);
-  EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+  for (const char* tooLong : {"loop.ini", "chain41"}) {
+    SCOPED_TRACE(tooLong);
+    std::error_code error;
+    EXPECT_EQ(c.Save(PathOf(tooLong), &error), -1);
+    EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+  }
 }
 
 // Each relative link of a chain is read from the folder of the link that holds it, as the kernel
