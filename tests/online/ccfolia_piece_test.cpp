@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -103,20 +104,35 @@ TEST(CcfoliaPiece, BarsWrapAroundOnExtremeNumbers) {
   ExpectBar(status.at(1), "精神力", {INT_MIN, INT_MAX});
 }
 
-// Learned skills only; every other parameter is there whatever its value.
-TEST(CcfoliaPiece, SkillsBelowLevelOneHaveNoParameter) {
-  CCharacter c;
-  c.skillLevels = {0, -2, 1, 0, 0, 0, 0, 0, 7, 0};
-  c.Recalculate();
-  const json params = json::parse(CcfoliaPiece(c)).at("data").at("params");
-  std::vector<std::string> skills;
-  for (const json& p : params) {
-    const std::string label = p.at("label");
-    for (const char* skill : {"戦", "盗", "野", "賢", "吟", "魔", "精", "神", "竜", "暗"}) {
-      if (label == skill) skills.push_back(label + "=" + p.at("value").get<std::string>());
+// Learned skills only, each under the sheet's heading of its own column; every other parameter
+// is there whatever its value.
+TEST(CcfoliaPiece, LearnedSkillsOnlyEachUnderItsHeading) {
+  struct Case {
+    const char* what;
+    std::array<int, kSkillCount> levels;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"below level one none", {0, -2, 1, 0, 0, 0, 0, 0, 7, 0}, {"野=1", "竜=7"}},
+      {"every skill at a level of its own",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {"戦=1", "盗=2", "野=3", "賢=4", "吟=5", "魔=6", "精=7", "神=8", "竜=9", "暗=10"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CCharacter c;
+    c.skillLevels = k.levels;
+    c.Recalculate();
+    const json params = json::parse(CcfoliaPiece(c)).at("data").at("params");
+    std::vector<std::string> skills;
+    for (const json& p : params) {
+      const std::string label = p.at("label");
+      for (const char* skill : {"戦", "盗", "野", "賢", "吟", "魔", "精", "神", "竜", "暗"}) {
+        if (label == skill) skills.push_back(label + "=" + p.at("value").get<std::string>());
+      }
     }
+    EXPECT_EQ(skills, k.expected);
   }
-  EXPECT_EQ(skills, (std::vector<std::string>{"野=1", "竜=7"}));
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -264,6 +269,10 @@ TEST(SheetContent, RatingRowsWrittenOut) {
   CCharacter thief;  // impact 10
   test_support::MakeThief(thief);
   const SheetContent t = MakeSheetContent(thief, kDate);
+  // The rolls 3 to 12: a roll of 2 is a fumble and rates nothing.
+  EXPECT_EQ(t.ratings.headings,
+            (std::vector<std::string>{"", "威力", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                      "クリ", "追ダ", "ダ減"}));
   EXPECT_EQ(Texts(t.ratings, "ダメージ計算", kRolls), Strings({1, 1, 2, 3, 3, 4, 5, 5, 6, 7}));
   EXPECT_EQ(Texts(t.ratings, "ダメージ計算", {"威力", "クリ", "追ダ"}), Strings({10, 9, -2}));
   EXPECT_EQ(t.checks[0].value.text, "2D6+6");
@@ -286,6 +295,86 @@ TEST(SheetContent, RatingRowsWrittenOut) {
                             "：表の威力（0〜50）の外なので、どの出目も-1");
 }
 
+// 命中判定 and 回避判定 as 2D6 and the total with its sign; below the ratings, a note names each
+// power outside the table with its own value.
+TEST(SheetContent, ChecksWithTheTotalsSignAndANoteForEachPowerOutsideTheTable) {
+  const std::string outside = "：表の威力（0〜50）の外なので、どの出目も-1";
+  struct Case {
+    const char* what;
+    int attack, evasion, impact, defense;
+    const char* hit;
+    const char* dodge;
+    std::string note;  // "" for none
+  };
+  const Case cases[] = {
+      {"totals of 0, powers at the table's ends", 0, 0, 0, 50, "2D6+0", "2D6+0", ""},
+      {"the ends of the range, both powers outside", INT_MIN, INT_MAX, 51, -1, "2D6-2147483648",
+       "2D6+2147483647", "打撃 51、防御 -1" + outside},
+      {"only the defence outside", 3, -3, 50, 60, "2D6+3", "2D6-3", "防御 60" + outside},
+      {"only the impact outside", -1, 1, -5, 0, "2D6-1", "2D6+1", "打撃 -5" + outside},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CCharacter c;
+    c.combat.attack = k.attack;
+    c.combat.evasion = k.evasion;
+    c.combat.impact = k.impact;
+    c.combat.defense = k.defense;
+    const SheetContent s = MakeSheetContent(c, kDate);
+    ASSERT_EQ(s.checks.size(), 2U);
+    EXPECT_EQ(s.checks[0].value.text, k.hit);
+    EXPECT_EQ(s.checks[0].value.number, k.attack);
+    EXPECT_EQ(s.checks[1].value.text, k.dodge);
+    EXPECT_EQ(s.checks[1].value.number, k.evasion);
+    ASSERT_EQ(s.notes.size(), k.note.empty() ? 2U : 3U);
+    if (!k.note.empty()) {
+      EXPECT_EQ(s.notes[2], k.note);
+    }
+  }
+}
+
+// The equipment table's skill row names the battle skill, as the equipment window's list does.
+TEST(SheetContent, TheBattleSkillByName) {
+  const std::pair<int, const char*> cases[] = {
+      {kNone, "なし"}, {kFighter, "ファイター"}, {kThief, "シーフ"}, {kRanger, "レンジャー"}};
+  for (const auto& [battleSkill, name] : cases) {
+    CCharacter c;
+    test_support::MakeFighterA(c);
+    c.battleSkill = battleSkill;
+    EXPECT_EQ(TextAt(MakeSheetContent(c, kDate).equipment, "技能", "名称"), name) << battleSkill;
+  }
+}
+
+// The date of writing is the player's own: today in the local time zone, wherever that is.
+TEST(SheetContent, TodayIsTheDateInTheLocalTimeZone) {
+  const char* const saved = std::getenv("TZ");
+  const std::optional<std::string> zone = saved ? std::optional<std::string>(saved) : std::nullopt;
+  // 14 hours ahead of UTC and 10 behind: at any hour one of the two has another date than UTC.
+  const std::pair<const char*, int> zones[] = {{"UTC0", 0}, {"LINT-14", 14}, {"HST10", -10}};
+  for (const auto& [tz, hours] : zones) {
+    SCOPED_TRACE(tz);
+    setenv("TZ", tz, 1);
+    tzset();
+    const auto date = [hours = hours] {
+      const std::chrono::year_month_day d{std::chrono::floor<std::chrono::days>(
+          std::chrono::system_clock::now() + std::chrono::hours(hours))};
+      return std::vector<int>{static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())),
+                              static_cast<int>(unsigned(d.day()))};
+    };
+    const std::vector<int> before = date();
+    const sheet_print::Date today = sheet_print::Today();
+    const std::vector<int> after = date();  // a midnight may pass between the two
+    const std::vector<int> got = {today.year, today.month, today.day};
+    EXPECT_TRUE(got == before || got == after) << got[0] << "-" << got[1] << "-" << got[2];
+  }
+  if (zone) {
+    setenv("TZ", zone->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
 TEST(SheetContent, TextsAsOnePrintedLineOfUtf8) {
   CCharacter escaping;
   test_support::MakeEscapingTexts(escaping);
@@ -295,6 +384,9 @@ TEST(SheetContent, TextsAsOnePrintedLineOfUtf8) {
   EXPECT_EQ(e.personal[1].value.text, "a  <b> &amp; \\c/ ");
   EXPECT_EQ(e.personal[2].value.text, "-1");
   EXPECT_EQ(TextAt(e.equipment, "武器 0", "クリ"), "-8");
+  CCharacter deleted;  // DEL is a control character too
+  deleted.name = "a\x7F" "b";
+  EXPECT_EQ(MakeSheetContent(deleted, kDate).name.value.text, "a b");
 
   CCharacter markup;
   test_support::MakeMarkupTexts(markup);

@@ -179,13 +179,18 @@ TEST_F(Durability, ASaveRemovesTheUnlockedTemporaryFilesOfKilledSaves) {
       "c.ini",           // the file saved
       ".c.ini.Locked",   // a save still writing it
       ".c.ini.Folder",   // no regular file
+      ".c.ini.Fifo12",   // nor is a FIFO
       ".c.ini.Link12",   // a link is never followed, nor removed
   };
   for (const std::string& name : kept) {
-    if (name == "c.ini" || name == ".c.ini.Folder" || name == ".c.ini.Link12") continue;
+    if (name == "c.ini" || name == ".c.ini.Folder" || name == ".c.ini.Fifo12" ||
+        name == ".c.ini.Link12") {
+      continue;
+    }
     WriteBytes(PathOf(name), "x");
   }
   ASSERT_EQ(mkdir(PathOf(".c.ini.Folder").c_str(), 0777), 0);
+  ASSERT_EQ(mkfifo(PathOf(".c.ini.Fifo12").c_str(), 0666), 0);
   WriteBytes(PathOf("linked.ini"), "linked");
   ASSERT_EQ(symlink("linked.ini", PathOf(".c.ini.Link12").c_str()), 0);
   const int writer = open(PathOf(".c.ini.Locked").c_str(), O_RDWR | O_CLOEXEC);

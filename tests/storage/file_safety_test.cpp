@@ -45,23 +45,26 @@ TEST_F(FileSafety, SaveThroughASymlinkWritesTheFileItPointsTo) {
             std::string(kOldBytes) + WithoutBlankLines(Fixture("example.ini")).substr(11));
   EXPECT_EQ(ReadBytes(PathOf("data/new.ini")), WithoutBlankLines(Fixture("example.ini")));
 
-  // A long chain of links is followed to its end.
-  for (int n = 1; n <= 12; ++n) {
+  // A long chain of links is followed to its end, as far as the kernel follows one: 40 links.
+  for (int n = 1; n <= 41; ++n) {
     ASSERT_EQ(symlink(n == 1 ? "data/real.ini" : ("chain" + std::to_string(n - 1)).c_str(),
                       PathOf("chain" + std::to_string(n)).c_str()),
               0);
   }
   c.experience = 4321;
-  ASSERT_EQ(c.Save(PathOf("chain12")), 0);
-  EXPECT_TRUE(S_ISLNK(StatOf(PathOf("chain12")).st_mode));
+  ASSERT_EQ(c.Save(PathOf("chain40")), 0);
+  EXPECT_TRUE(S_ISLNK(StatOf(PathOf("chain40")).st_mode));
   CCharacter loaded;
   ASSERT_EQ(loaded.Load(PathOf("data/real.ini")), 0);
   EXPECT_EQ(loaded.experience, 4321);
 
   ASSERT_EQ(symlink("loop.ini", PathOf("loop.ini").c_str()), 0);
-  std::error_code error;
-  EXPECT_EQ(c.Save(PathOf("loop.ini"), &error), -1);
-  EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+  for (const char* tooLong : {"loop.ini", "chain41"}) {
+    SCOPED_TRACE(tooLong);
+    std::error_code error;
+    EXPECT_EQ(c.Save(PathOf(tooLong), &error), -1);
+    EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+  }
 }
 
 // Each relative link of a chain is read from the folder of the link that holds it, as the kernel
@@ -105,6 +108,29 @@ TEST_F(FileSafety, SaveKeepsTheModeOfTheOldFileAndANewFileFollowsTheUmask) {
   umask(mask);
   ASSERT_EQ(result, 0);
   EXPECT_EQ(StatOf(PathOf("new.ini")).st_mode & 07777, 0640u);
+}
+
+// A file of another user or group keeps its owner and group where the saver may set them (root
+// may): the uid alone, the gid alone or both differing from the saver's. A suite of its own:
+// scripts/check-failing-saves runs FileSafety as nobody, where this one cannot be set up.
+using FileOwner = StorageTest;
+
+TEST_F(FileOwner, SaveKeepsTheOwnerAndGroupOfTheOldFileWhereItMay) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kOtherUser = 65534;  // nobody
+  constexpr gid_t kOtherGroup = 65534;  // nogroup
+  const std::pair<uid_t, gid_t> owners[] = {
+      {kOtherUser, getegid()}, {geteuid(), kOtherGroup}, {kOtherUser, kOtherGroup}};
+  CCharacter c;
+  MakeExampleCharacter(c);
+  for (const auto& [user, group] : owners) {
+    SCOPED_TRACE(std::to_string(user) + ":" + std::to_string(group));
+    WriteBytes(PathOf("theirs.ini"), kOldBytes);
+    ASSERT_EQ(chown(PathOf("theirs.ini").c_str(), user, group), 0);
+    ASSERT_EQ(c.Save(PathOf("theirs.ini")), 0);
+    EXPECT_EQ(StatOf(PathOf("theirs.ini")).st_uid, user);
+    EXPECT_EQ(StatOf(PathOf("theirs.ini")).st_gid, group);
+  }
 }
 
 // A process killed at any moment leaves the old content or the new one, never a mixture.

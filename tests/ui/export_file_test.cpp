@@ -37,6 +37,7 @@ TEST(ExportFileName, TheNameMadeFitForAFileName) {
   }();
   std::string eightyThree;
   for (int i = 0; i < 83; ++i) eightyThree += Sjis("あ");  // 249 bytes of UTF-8, and ".zip"
+  const std::string exactly = eightyThree + "ab";           // 251 bytes and ".zip": 255
   const Case cases[] = {
       {"a name", Sjis("レイラ"), Sjis("レイラ.zip")},
       {"no name", "", "character.zip"},
@@ -46,6 +47,8 @@ TEST(ExportFileName, TheNameMadeFitForAFileName) {
       {"second bytes 5C and 7C stay", Sjis("ソ表ポ"), Sjis("ソ表ポ.zip")},
       {"halfwidth katakana", Sjis("ﾚｲﾗ"), Sjis("ﾚｲﾗ.zip")},
       {"cut on a character to fit 255 bytes", hundred, eightyThree + ".zip"},
+      {"255 bytes with the extension kept whole", exactly, exactly + ".zip"},
+      {"one byte more cut by one character", exactly + "c", exactly + ".zip"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -123,17 +123,31 @@ TEST_F(SheetWindowsTest, TheRollAndCombatWindowsOpenBesideTheSheetWhereverItStan
   }
 }
 
-// A fixed frame cannot be maximised: a window manager that maximises one all the same has it
-// back at its size and place.
+// A fixed frame cannot be maximised: a window manager that maximises one all the same (or puts it
+// full screen) has it back at its size and place; one minimised as well stays minimised.
 TEST_F(SheetWindowsTest, NoWindowStaysMaximised) {
   QWidget* roll = OpenFromSheet(sheet, sheet_controls::kRoll, kRollTitle);
   ASSERT_NE(roll, nullptr);
-  for (QWidget* window : {Window(sheet), roll}) {
-    SCOPED_TRACE(window->windowTitle().toStdString());
-    const QRect before = window->geometry();
-    window->setWindowState(Qt::WindowMaximized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() == Qt::WindowNoState; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }));
+  const struct {
+    const char* what;
+    Qt::WindowStates set;
+    Qt::WindowStates after;
+  } cases[] = {
+      {"maximised", Qt::WindowMaximized, Qt::WindowNoState},
+      {"full screen", Qt::WindowFullScreen, Qt::WindowNoState},
+      {"maximised and minimised", Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMinimized},
+  };
+  for (const auto& k : cases) {
+    for (QWidget* window : {Window(sheet), roll}) {
+      SCOPED_TRACE(window->windowTitle().toStdString() + ", " + k.what);
+      const QRect before = window->geometry();
+      window->setWindowState(k.set);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() == k.after; }));
+      ProcessEvents();
+      EXPECT_EQ(window->windowState(), k.after);
+      window->setWindowState(Qt::WindowNoState);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }));
+    }
   }
 }
 
@@ -156,13 +170,21 @@ bool RoomBeside(const QRect& screen, QSize size, const std::vector<QRect>& windo
 TEST_F(SheetWindowsTest, TheEquipmentWindowOpensOverTheSheetClearOfTheRollWindows) {
   QWidget* sheetWindow = Window(sheet);
   const QRect screen = sheetWindow->screen()->availableGeometry();
-  for (const bool withRollWindows : {false, true}) {
-    SCOPED_TRACE(withRollWindows ? "beside the roll windows" : "alone");
+  enum class Roll { kNone, kBeside, kMinimised };
+  for (const Roll roll : {Roll::kNone, Roll::kBeside, Roll::kMinimised}) {
+    SCOPED_TRACE(roll == Roll::kNone     ? "alone"
+                 : roll == Roll::kBeside ? "beside the roll windows"
+                                         : "the roll windows minimised, which take no room");
     std::vector<QWidget*> rollWindows;
-    if (withRollWindows) {
+    if (roll != Roll::kNone) {
       rollWindows = {OpenFromSheet(sheet, sheet_controls::kRoll, kRollTitle),
                      OpenFromSheet(sheet, sheet_controls::kCombat, kCombatTitle)};
       for (QWidget* w : rollWindows) ASSERT_NE(w, nullptr);
+    }
+    if (roll == Roll::kMinimised) {
+      for (QWidget* w : rollWindows) w->showMinimized();
+      ProcessEvents();
+      rollWindows.clear();
     }
     std::vector<QRect> before;
     for (QWidget* w : rollWindows) before.push_back(w->frameGeometry());

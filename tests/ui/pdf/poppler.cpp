@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <sstream>
 
@@ -99,6 +101,42 @@ std::string Info(const std::string& path, const std::string& key) {
     return start == std::string::npos ? std::string() : line.substr(start);
   }
   return {};
+}
+
+int Image::DarkestNear(double x, double y, double radius) const {
+  const int left = std::max(0, static_cast<int>(std::floor((x - radius) * pixelsPerPoint)));
+  const int right = std::min(width - 1, static_cast<int>(std::ceil((x + radius) * pixelsPerPoint)));
+  const int top = std::max(0, static_cast<int>(std::floor((y - radius) * pixelsPerPoint)));
+  const int bottom =
+      std::min(height - 1, static_cast<int>(std::ceil((y + radius) * pixelsPerPoint)));
+  int darkest = 255;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      darkest = std::min<int>(darkest, pixels[static_cast<std::size_t>(row * width + column)]);
+    }
+  }
+  return darkest;
+}
+
+std::optional<Image> Rendered(const std::string& path, int dotsPerInch) {
+  // A binary PGM on the standard output: "P5", width, height, 255, one blank, the pixels.
+  const auto pgm = Run("pdftoppm", {"-gray", "-singlefile", "-r", std::to_string(dotsPerInch), path});
+  if (!pgm) return std::nullopt;
+  std::istringstream header(*pgm);
+  std::string magic;
+  Image image;
+  int maximum = 0;
+  header >> magic >> image.width >> image.height >> maximum;
+  if (!header || magic != "P5" || maximum != 255 || image.width <= 0 || image.height <= 0) {
+    return std::nullopt;
+  }
+  const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+  const auto size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  if (pgm->size() < start + size) return std::nullopt;
+  image.pixels.assign(pgm->begin() + static_cast<std::ptrdiff_t>(start),
+                      pgm->begin() + static_cast<std::ptrdiff_t>(start + size));
+  image.pixelsPerPoint = dotsPerInch / 72.0;
+  return image;
 }
 
 }  // namespace pdf_test

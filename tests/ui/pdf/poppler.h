@@ -1,6 +1,7 @@
 #pragma once
 // What Debian's poppler-utils read from a PDF file: its words with their boxes (pdftotext
-// -bbox), its fonts (pdffonts) and its information (pdfinfo). Each tool runs without a shell.
+// -bbox), its fonts (pdffonts), its information (pdfinfo) and its first page as printed in
+// grey (pdftoppm). Each tool runs without a shell.
 
 #include <optional>
 #include <string>
@@ -35,5 +36,18 @@ std::vector<Font> Fonts(const std::string& path);
 
 // The value of one line "Key: value" of pdfinfo, blanks around it trimmed.
 std::string Info(const std::string& path, const std::string& key);
+
+// The first page rendered in shades of grey, 0 black to 255 white.
+struct Image {
+  int width = 0;
+  int height = 0;
+  double pixelsPerPoint = 1;
+  std::vector<unsigned char> pixels;  // row by row from the top left
+
+  // The darkest pixel within `radius` points of the point (x, y), in points from the top left.
+  int DarkestNear(double x, double y, double radius) const;
+};
+
+std::optional<Image> Rendered(const std::string& path, int dotsPerInch);
 
 }  // namespace pdf_test

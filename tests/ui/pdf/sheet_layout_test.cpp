@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "tests/support/export_characters.h"
 
+using sheet_pdf::Line;
 using sheet_pdf::PageLayout;
 using sheet_pdf::Rect;
 using sheet_pdf::TextBox;
@@ -65,6 +68,108 @@ bool IsElidedFrom(const std::string& set, const std::string& text) {
   const std::string end = set.substr(mark + std::string("…").size());
   return text.rfind(start, 0) == 0 && text.size() >= end.size() &&
          text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The label of a row of the tables at the left edge of the page, found by its text.
+const TextBox* RowLabel(const PageLayout& layout, const std::string& text) {
+  double left = layout.page.width;
+  for (const TextBox& t : layout.texts) left = std::min(left, t.box.x);
+  const TextBox* found = nullptr;
+  for (const TextBox& t : layout.texts) {
+    if (t.text != text || std::abs(t.box.x - left) > kEpsilon) continue;
+    EXPECT_EQ(found, nullptr) << "two rows labelled " << text;
+    found = &t;
+  }
+  EXPECT_NE(found, nullptr) << "no row labelled " << text;
+  return found;
+}
+
+bool VerticallyOverlap(const Rect& a, const Rect& b) {
+  return a.y < b.y + b.height - kEpsilon && b.y < a.y + a.height - kEpsilon;
+}
+
+// A player follows the slot in use along its row: a dark shade across the table behind each
+// row marked ●, and none elsewhere.
+TEST(SheetLayout, EachSlotInUseIsShadedDarkAcrossItsRow) {
+  for (const auto& [what, character] : test_support::ExportCharacters()) {
+    SCOPED_TRACE(what);
+    const PageLayout layout = sheet_pdf::LayOutSheet(MakeSheetContent(*character, kDate));
+    std::size_t marks = 0;
+    for (const TextBox& t : layout.texts) {
+      if (t.text != "●") continue;
+      ++marks;
+      const auto shade = std::find_if(
+          layout.darkShades.begin(), layout.darkShades.end(), [&](const Rect& r) {
+            return r.y <= t.box.y + kEpsilon && t.box.y + t.box.height <= r.y + r.height + kEpsilon;
+          });
+      ASSERT_NE(shade, layout.darkShades.end()) << "no dark shade behind the mark at " << t.box.y;
+      EXPECT_NEAR(shade->x, layout.inside.x, kEpsilon);
+      EXPECT_NEAR(shade->width, layout.inside.width, kEpsilon);
+    }
+    EXPECT_EQ(layout.darkShades.size(), marks);
+  }
+}
+
+// Black rules set the groups of rows apart (なし and 冒険者 above the skills; the battle skill,
+// the weapons, the shields, the armours, the magic, the totals); grey hairlines part the rows
+// within a group.
+TEST(SheetLayout, BlackRulesBetweenTheGroupsOfRowsGreyWithinThem) {
+  CCharacter c;
+  test_support::MakeFighterA(c);
+  const PageLayout layout = sheet_pdf::LayOutSheet(MakeSheetContent(c, kDate));
+  struct Case {
+    const char* upper;
+    const char* lower;
+    bool black;
+  };
+  const Case cases[] = {
+      {"なし", "冒険者", false},         {"冒険者", "ファイター", true},
+      {"ファイター", "シーフ", false},   {"ダメージ計算", "ダメージ減少", false},
+      {"技能", "武器 0", true},          {"武器 0", "武器 1", false},
+      {"武器 4", "盾 0", true},          {"盾 3", "盾 4", false},
+      {"盾 4", "鎧 0", true},            {"鎧 3", "鎧 4", false},
+      {"鎧 4", "魔法による修正", true}, {"魔法による修正", "総計", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.upper) + " / " + k.lower);
+    const TextBox* upper = RowLabel(layout, k.upper);
+    const TextBox* lower = RowLabel(layout, k.lower);
+    ASSERT_TRUE(upper != nullptr && lower != nullptr);
+    std::vector<Line> between;
+    for (const Line& l : layout.lines) {
+      if (l.y1 == l.y2 && l.y1 >= upper->box.y + upper->box.height &&
+          l.y1 <= lower->box.y && std::min(l.x1, l.x2) <= upper->box.x &&
+          std::max(l.x1, l.x2) >= upper->box.x + upper->box.width) {
+        between.push_back(l);
+      }
+    }
+    ASSERT_EQ(between.size(), 1U);
+    EXPECT_EQ(!between[0].light, k.black);
+  }
+}
+
+// The label and the values of a row stand on one line: their boxes, each as high as its font's
+// line, share their middle, though the label is set smaller than the values it names.
+TEST(SheetLayout, TheTextsOfATableRowShareTheirMiddle) {
+  CCharacter c;
+  test_support::MakeFighterA(c);
+  const auto content = MakeSheetContent(c, kDate);
+  const PageLayout layout = sheet_pdf::LayOutSheet(content);
+  for (const sheet_print::Table* table : {&content.baseValues, &content.ratings, &content.equipment}) {
+    for (const sheet_print::Row& row : table->rows) {
+      SCOPED_TRACE(row.label);
+      const TextBox* label = RowLabel(layout, row.label);
+      ASSERT_NE(label, nullptr);
+      const double middle = label->box.y + label->box.height / 2;
+      std::size_t beside = 0;
+      for (const TextBox& t : layout.texts) {
+        if (&t == label || !VerticallyOverlap(t.box, label->box)) continue;
+        ++beside;
+        EXPECT_NEAR(t.box.y + t.box.height / 2, middle, 1e-3) << t.text;
+      }
+      EXPECT_GT(beside, 0U);
+    }
+  }
 }
 
 TEST(SheetLayout, EveryTextOnItsOwnLineInsideTheMarginsAndWhole) {

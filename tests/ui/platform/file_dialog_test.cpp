@@ -52,12 +52,14 @@ TEST_F(FileDialogTest, ASaveDialogSuggestsTheNameListsTheFilterAndAddsTheExtensi
   ASSERT_EQ(first.DoModal(), IDOK);  // the next dialog starts in that folder
 
   CFileDialog save(false, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Sjis("レイラ.zip"),
-                   Sjis("ZIPファイル (*.zip)|*.zip|すべてのファイル|*||"), "zip");
+                   Sjis("ZIPファイル (*.zip)|*.zip|テキスト|*.ini;*.txt|すべてのファイル|*||"),
+                   "zip");
   SeenDialog seen;
   ASSERT_EQ(RunSaveDialog(save, Q("ギル"), seen), IDOK);
   EXPECT_EQ(seen.directory, start);
   EXPECT_EQ(seen.selected, start + Q("/レイラ.zip"));
-  EXPECT_EQ(seen.filters, (QStringList{Q("ZIPファイル (*.zip)"), Q("すべてのファイル (*)")}));
+  EXPECT_EQ(seen.filters, (QStringList{Q("ZIPファイル (*.zip)"), Q("テキスト (*.ini *.txt)"),
+                                       Q("すべてのファイル (*)")}));
   EXPECT_EQ(save.GetPathName(), QFile::encodeName(start + Q("/ギル.zip")).toStdString());
 
   // The character file's dialog suggests nothing, lists every file and adds nothing.
