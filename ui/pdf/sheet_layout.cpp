@@ -31,7 +31,7 @@ constexpr Style kValue{9.5};
 constexpr Style kLookUp{10.5};  // the base values and the ratings, read during play
 constexpr Style kSmall{8};
 
-struct TableSpec {
+struct TableLook {
   std::vector<double> widths;  // a column per heading, the label column's first
   std::vector<Align> aligns;
   double headingHeight = 12;
@@ -74,47 +74,47 @@ void LabelledValue(CPageBuilder& page, const Field& field, double x, double y, d
 // Headings, then a row each: its label spans the blank cells that follow it. Rules above, below
 // and under the headings, hairlines between rows. Returns the table's bottom.
 double LayOutTable(CPageBuilder& page, const Table& table, double x, double y,
-                   const TableSpec& spec) {
-  const double right = x + Sum(spec.widths);
+                   const TableLook& look) {
+  const double right = x + Sum(look.widths);
   const double top = y;
   page.Rule(x, y, right, y, 0.8);
   double left = x;
   for (std::size_t i = 0; i < table.headings.size(); ++i) {
-    page.Text({left, y, spec.widths[i], spec.headingHeight}, table.headings[i], spec.heading,
-              spec.aligns[i]);
-    left += spec.widths[i];
+    page.Text({left, y, look.widths[i], look.headingHeight}, table.headings[i], look.heading,
+              look.aligns[i]);
+    left += look.widths[i];
   }
-  y += spec.headingHeight;
+  y += look.headingHeight;
   page.Rule(x, y, right, y, 0.4);
 
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const sheet_print::Row& row = table.rows[r];
     if (row.inUse) {
-      page.Shade({x, y, right - x, spec.rowHeight}, true);
-    } else if (spec.alternate && r % 2 == 1) {
-      page.Shade({x, y, right - x, spec.rowHeight});
+      page.Shade({x, y, right - x, look.rowHeight}, true);
+    } else if (look.alternate && r % 2 == 1) {
+      page.Shade({x, y, right - x, look.rowHeight});
     }
     std::size_t span = 0;
     while (span < row.cells.size() && !row.cells[span]) ++span;
-    left = x + Sum(spec.widths, 0, span + 1);
-    page.Text({x, y, left - x, spec.rowHeight}, row.label, spec.label, Align::kLeft);
+    left = x + Sum(look.widths, 0, span + 1);
+    page.Text({x, y, left - x, look.rowHeight}, row.label, look.label, Align::kLeft);
     for (std::size_t c = span; c < row.cells.size(); ++c) {
-      const double width = spec.widths[c + 1];
+      const double width = look.widths[c + 1];
       if (row.cells[c]) {
-        page.Text({left, y, width, spec.rowHeight}, row.cells[c]->text, spec.cell,
-                  spec.aligns[c + 1], row.cells[c]->number.has_value());
+        page.Text({left, y, width, look.rowHeight}, row.cells[c]->text, look.cell,
+                  look.aligns[c + 1], row.cells[c]->number.has_value());
       }
       left += width;
     }
-    y += spec.rowHeight;
+    y += look.rowHeight;
     if (r + 1 == table.rows.size()) break;
     const bool groupEnd =
-        std::find(spec.groupEnds.begin(), spec.groupEnds.end(), r) != spec.groupEnds.end();
+        std::find(look.groupEnds.begin(), look.groupEnds.end(), r) != look.groupEnds.end();
     page.Rule(x, y, right, y, groupEnd ? 0.4 : 0.25, !groupEnd);
   }
   page.Rule(x, y, right, y, 0.8);
-  for (const std::size_t column : spec.dividers) {
-    const double at = x + Sum(spec.widths, 0, column);
+  for (const std::size_t column : look.dividers) {
+    const double at = x + Sum(look.widths, 0, column);
     page.Rule(at, top, at, y, 0.4);
   }
   return y;
@@ -146,7 +146,7 @@ double Header(CPageBuilder& page, const SheetContent& s, double x, double y, dou
 // The abilities on the left; the ten skills on the right, in two columns of five, as tall.
 double AbilitiesAndSkills(CPageBuilder& page, const SheetContent& s, double x, double y,
                           double width) {
-  TableSpec abilities{
+  TableLook abilities{
       {48, 42, 46, 40, 40, 42},
       {Align::kLeft, Align::kRight, Align::kRight, Align::kRight, Align::kRight, Align::kRight}};
   const double abilitiesWidth = Sum(abilities.widths);
@@ -157,7 +157,7 @@ double AbilitiesAndSkills(CPageBuilder& page, const SheetContent& s, double x, d
   const double blockWidth = (x + width - skillsX - 10) / 2;
   Title(page, s.skills.title, skillsX, y, x + width - skillsX);
   const std::size_t half = s.skills.rows.size() / 2;
-  TableSpec skills{{blockWidth - 40, 40}, {Align::kLeft, Align::kRight}};
+  TableLook skills{{blockWidth - 40, 40}, {Align::kLeft, Align::kRight}};
   skills.rowHeight = abilities.rowHeight * static_cast<double>(s.skills.rows.size() - half) /
                      static_cast<double>(half);
   for (std::size_t block = 0; block < 2; ++block) {
@@ -173,14 +173,14 @@ double AbilitiesAndSkills(CPageBuilder& page, const SheetContent& s, double x, d
 
 double BaseValues(CPageBuilder& page, const SheetContent& s, double x, double y, double width) {
   y = Title(page, s.baseValues.title, x, y, width);
-  TableSpec spec{EvenColumns(width, 110, s.baseValues.headings.size() - 1),
+  TableLook look{EvenColumns(width, 110, s.baseValues.headings.size() - 1),
                  std::vector<Align>(s.baseValues.headings.size(), Align::kCenter)};
-  spec.aligns[0] = Align::kLeft;
-  spec.cell = kLookUp;
-  spec.rowHeight = 14;
-  spec.alternate = true;
-  spec.groupEnds = {1};  // なし and 冒険者 above the ten skills
-  return LayOutTable(page, s.baseValues, x, y, spec);
+  look.aligns[0] = Align::kLeft;
+  look.cell = kLookUp;
+  look.rowHeight = 14;
+  look.alternate = true;
+  look.groupEnds = {1};  // なし and 冒険者 above the ten skills
+  return LayOutTable(page, s.baseValues, x, y, look);
 }
 
 // The rating rows, with hit and evasion beside the title, and the notes below.
@@ -194,20 +194,20 @@ double Combat(CPageBuilder& page, const SheetContent& s, double x, double y, dou
   y += kTitleHeight;
 
   const std::size_t columns = s.ratings.headings.size();
-  TableSpec spec{std::vector<double>(columns, 0.0), std::vector<Align>(columns, Align::kCenter)};
-  spec.aligns[0] = Align::kLeft;
-  spec.widths[0] = 76;
-  spec.widths[1] = 46;
+  TableLook look{std::vector<double>(columns, 0.0), std::vector<Align>(columns, Align::kCenter)};
+  look.aligns[0] = Align::kLeft;
+  look.widths[0] = 76;
+  look.widths[1] = 46;
   const std::size_t rolls = columns - 5;  // between 威力 and クリ, 追ダ, ダ減
-  for (std::size_t i = 0; i < rolls; ++i) spec.widths[2 + i] = 28;
-  const double beside = (width - Sum(spec.widths)) / 3;
-  for (std::size_t i = columns - 3; i < columns; ++i) spec.widths[i] = beside;
-  spec.cell = kLookUp;
-  spec.heading = kValue;  // the rolls, looked up at every damage roll
-  spec.headingHeight = 13;
-  spec.rowHeight = 16;
-  spec.dividers = {2, 2 + rolls};
-  y = LayOutTable(page, s.ratings, x, y, spec) + 2;
+  for (std::size_t i = 0; i < rolls; ++i) look.widths[2 + i] = 28;
+  const double beside = (width - Sum(look.widths)) / 3;
+  for (std::size_t i = columns - 3; i < columns; ++i) look.widths[i] = beside;
+  look.cell = kLookUp;
+  look.heading = kValue;  // the rolls, looked up at every damage roll
+  look.headingHeight = 13;
+  look.rowHeight = 16;
+  look.dividers = {2, 2 + rolls};
+  y = LayOutTable(page, s.ratings, x, y, look) + 2;
   for (const std::string& note : s.notes) {
     page.Text({x, y, width, 11}, note, kSmall, Align::kLeft);
     y += 11;
@@ -218,21 +218,21 @@ double Combat(CPageBuilder& page, const SheetContent& s, double x, double y, dou
 double Equipment(CPageBuilder& page, const SheetContent& s, double x, double y, double width) {
   y = Title(page, s.equipment.title, x, y, width);
   const std::size_t numbers = s.equipment.headings.size() - 3;
-  TableSpec spec{std::vector<double>(s.equipment.headings.size(), 39.0),
+  TableLook look{std::vector<double>(s.equipment.headings.size(), 39.0),
                  std::vector<Align>(s.equipment.headings.size(), Align::kRight)};
-  spec.widths[0] = 42;
-  spec.widths[1] = 22;
-  spec.widths[2] = width - 42 - 22 - 39.0 * static_cast<double>(numbers);
-  spec.aligns = std::vector<Align>(spec.widths.size(), Align::kRight);
-  spec.aligns[0] = Align::kLeft;
-  spec.aligns[1] = Align::kCenter;
-  spec.aligns[2] = Align::kLeft;
-  spec.cell = Style{9};
-  spec.label = Style{9};
-  spec.rowHeight = 13;
+  look.widths[0] = 42;
+  look.widths[1] = 22;
+  look.widths[2] = width - 42 - 22 - 39.0 * static_cast<double>(numbers);
+  look.aligns = std::vector<Align>(look.widths.size(), Align::kRight);
+  look.aligns[0] = Align::kLeft;
+  look.aligns[1] = Align::kCenter;
+  look.aligns[2] = Align::kLeft;
+  look.cell = Style{9};
+  look.label = Style{9};
+  look.rowHeight = 13;
   // The skill row; the weapons, shields and armours; the magic; the totals.
-  spec.groupEnds = {0, 5, 10, 15, 16};
-  return LayOutTable(page, s.equipment, x, y, spec);
+  look.groupEnds = {0, 5, 10, 15, 16};
+  return LayOutTable(page, s.equipment, x, y, look);
 }
 
 void Footer(CPageBuilder& page, const SheetContent& s, const Rect& inside) {
