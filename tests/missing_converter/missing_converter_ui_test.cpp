@@ -13,10 +13,10 @@
 
 #include "cp932/literal.h"
 #include "tests/support/scratch_folder.h"
-#include "ui/windows/character_app.h"
-#include "ui/platform/testing.h"
 #include "ui/platform/qt/testing_qt.h"
+#include "ui/platform/testing.h"
 #include "ui/resources/resource_ids.h"
+#include "ui/windows/character_app.h"
 
 using namespace cp932::literals;
 

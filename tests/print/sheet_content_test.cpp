@@ -271,8 +271,8 @@ TEST(SheetContent, RatingRowsWrittenOut) {
   const SheetContent t = MakeSheetContent(thief, kDate);
   // The rolls 3 to 12: a roll of 2 is a fumble and rates nothing.
   EXPECT_EQ(t.ratings.headings,
-            (std::vector<std::string>{"", "威力", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                                      "クリ", "追ダ", "ダ減"}));
+            (std::vector<std::string>{"", "威力", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                                      "12", "クリ", "追ダ", "ダ減"}));
   EXPECT_EQ(Texts(t.ratings, "ダメージ計算", kRolls), Strings({1, 1, 2, 3, 3, 4, 5, 5, 6, 7}));
   EXPECT_EQ(Texts(t.ratings, "ダメージ計算", {"威力", "クリ", "追ダ"}), Strings({10, 9, -2}));
   EXPECT_EQ(t.checks[0].value.text, "2D6+6");
@@ -385,7 +385,9 @@ TEST(SheetContent, TextsAsOnePrintedLineOfUtf8) {
   EXPECT_EQ(e.personal[2].value.text, "-1");
   EXPECT_EQ(TextAt(e.equipment, "武器 0", "クリ"), "-8");
   CCharacter deleted;  // DEL is a control character too
-  deleted.name = "a\x7F" "b";
+  deleted.name =
+      "a\x7F"
+      "b";
   EXPECT_EQ(MakeSheetContent(deleted, kDate).name.value.text, "a b");
 
   CCharacter markup;

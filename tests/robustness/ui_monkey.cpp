@@ -36,15 +36,15 @@
 
 #include "cp932/literal.h"
 #include "dice/roll_source.h"
+#include "storage/character_probe.h"
 #include "tests/robustness/monkey_files.h"
 #include "tests/robustness/monkey_input.h"
-#include "storage/character_probe.h"
-#include "ui/windows/character_sheet_dlg.h"
 #include "ui/platform/app.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/resources/resources.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 using namespace cp932::literals;
 using monkey::IsBlocked;

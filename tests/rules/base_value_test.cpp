@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "tests/rules/character_a.h"
 #include "rules/character.h"
+#include "tests/rules/character_a.h"
 
 namespace {
 

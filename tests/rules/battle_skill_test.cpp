@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "tests/rules/character_a.h"
 #include "rules/battle_skill.h"
+#include "tests/rules/character_a.h"
 
 namespace {
 

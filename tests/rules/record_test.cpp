@@ -5,8 +5,8 @@
 #include <climits>
 #include <utility>
 
-#include "tests/rules/character_a.h"
 #include "rules/character.h"
+#include "tests/rules/character_a.h"
 
 namespace {
 

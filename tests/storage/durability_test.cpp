@@ -14,8 +14,8 @@
 
 #include "rules/character.h"
 #include "storage/system_calls.h"
-#include "tests/storage/storage_test_support.h"
 #include "tests/storage/recording_calls.h"
+#include "tests/storage/storage_test_support.h"
 
 using namespace storage_test;
 using storage_testing::RecordingCalls;

@@ -117,7 +117,7 @@ using FileOwner = StorageTest;
 
 TEST_F(FileOwner, SaveKeepsTheOwnerAndGroupOfTheOldFileWhereItMay) {
   if (!RunningAsRoot()) GTEST_SKIP() << "only root may give a file to another user";
-  constexpr uid_t kOtherUser = 65534;  // nobody
+  constexpr uid_t kOtherUser = 65534;   // nobody
   constexpr gid_t kOtherGroup = 65534;  // nogroup
   const std::pair<uid_t, gid_t> owners[] = {
       {kOtherUser, getegid()}, {geteuid(), kOtherGroup}, {kOtherUser, kOtherGroup}};

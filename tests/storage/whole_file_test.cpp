@@ -12,8 +12,8 @@
 #include "storage/storage_error.h"
 #include "storage/system_calls.h"
 #include "storage/whole_file.h"
-#include "tests/storage/storage_test_support.h"
 #include "tests/storage/recording_calls.h"
+#include "tests/storage/storage_test_support.h"
 
 using namespace storage_test;
 

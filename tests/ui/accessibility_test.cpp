@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "tests/dice/scripted_rolls.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
 
 using namespace ui_test;
 

@@ -10,10 +10,10 @@
 #include <QWindow>
 
 #include "tests/dice/scripted_rolls.h"
-#include "ui/windows/character_sheet_dlg.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/testing.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 using namespace combat_controls;
 using namespace ui_test;

@@ -9,10 +9,10 @@
 #include <climits>
 #include <vector>
 
-#include "ui/windows/character_sheet_dlg.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 using namespace equipment_controls;
 using namespace ui_test;

@@ -12,11 +12,11 @@
 
 #include "storage/system_calls.h"
 #include "tests/storage/recording_calls.h"
-#include "ui/windows/export_file.h"
-#include "ui/windows/file_error_message.h"
+#include "tests/ui/window_driver.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
-#include "tests/ui/window_driver.h"
+#include "ui/windows/export_file.h"
+#include "ui/windows/file_error_message.h"
 
 using namespace ui_test;
 
@@ -37,7 +37,7 @@ TEST(ExportFileName, TheNameMadeFitForAFileName) {
   }();
   std::string eightyThree;
   for (int i = 0; i < 83; ++i) eightyThree += Sjis("あ");  // 249 bytes of UTF-8, and ".zip"
-  const std::string exactly = eightyThree + "ab";           // 251 bytes and ".zip": 255
+  const std::string exactly = eightyThree + "ab";          // 251 bytes and ".zip": 255
   const Case cases[] = {
       {"a name", Sjis("レイラ"), Sjis("レイラ.zip")},
       {"no name", "", "character.zip"},
@@ -59,7 +59,6 @@ TEST(ExportFileName, TheNameMadeFitForAFileName) {
 // UiTest forgets the folder the dialog remembers, so later tests start where the first does.
 class SaveExportFileTest : public UiTest {
  protected:
-
   std::string Path(const char* name) const {
     return QFile::encodeName(folder.filePath(QString::fromUtf8(name))).toStdString();
   }

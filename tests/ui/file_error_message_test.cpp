@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "storage/storage_error.h"
-#include "ui/windows/file_error_message.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/windows/file_error_message.h"
 
 using namespace ui_test;
 

@@ -15,10 +15,10 @@
 #include <cmath>
 #include <string>
 
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/dialog_template.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
 
 using namespace ui_test;
 

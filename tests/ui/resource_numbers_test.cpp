@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/windows/messages.h"
 #include "ui/platform/resources.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
+#include "ui/windows/messages.h"
 
 namespace {
 

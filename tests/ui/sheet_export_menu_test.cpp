@@ -19,15 +19,15 @@
 #include "online/ccfolia_piece.h"
 #include "online/chat_palette.h"
 #include "online/udonarium_piece.h"
-#include "tests/ui/pdf/poppler.h"
 #include "storage/system_calls.h"
+#include "tests/online/zip_entries.h"
 #include "tests/storage/recording_calls.h"
-#include "ui/windows/file_error_message.h"
+#include "tests/ui/pdf/poppler.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
-#include "tests/online/zip_entries.h"
+#include "ui/windows/file_error_message.h"
 
 using namespace cp932::literals;
 using namespace ui_test;

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
 
 using namespace ui_test;
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "ui/resources/resource_ids.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/resources/resource_ids.h"
 
 using namespace ui_test;
 

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "cp932/literal.h"
-#include "ui/windows/character_sheet_dlg.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/testing.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 using namespace cp932::literals;
 using namespace sheet_controls;

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/windows/character_app.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/platform/qt/testing_qt.h"
 #include "ui/platform/testing.h"
 #include "ui/platform/types.h"
 #include "ui/resources/resource_ids.h"
-#include "tests/ui/ui_test_support.h"
+#include "ui/windows/character_app.h"
 
 using namespace ui_test;
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "tests/dice/scripted_rolls.h"
-#include "ui/windows/character_sheet_dlg.h"
-#include "ui/resources/resource_ids.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/resources/resource_ids.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 using namespace roll_controls;
 using namespace ui_test;

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "tests/support/totals.h"
-#include "ui/windows/character_sheet_dlg.h"
 #include "tests/ui/window_driver.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 namespace ui_test {
 

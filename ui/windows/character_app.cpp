@@ -1,9 +1,9 @@
 #include "ui/windows/character_app.h"
 
 #include "cp932/codec.h"
+#include "ui/resources/resources.h"
 #include "ui/windows/character_sheet_dlg.h"
 #include "ui/windows/file_error_message.h"
-#include "ui/resources/resources.h"
 
 CCharacterApp::CCharacterApp() { AfxSetResources(&ProgramResources()); }
 

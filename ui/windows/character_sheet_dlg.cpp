@@ -5,15 +5,15 @@
 
 #include "cp932/literal.h"
 #include "storage/character_probe.h"
+#include "ui/platform/app.h"
+#include "ui/platform/dialog_template.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/windows/about_dlg.h"
 #include "ui/windows/combat_dlg.h"
 #include "ui/windows/equipment_dlg.h"
 #include "ui/windows/export_menu.h"
 #include "ui/windows/file_error_message.h"
 #include "ui/windows/messages.h"
-#include "ui/platform/app.h"
-#include "ui/platform/dialog_template.h"
-#include "ui/resources/resource_ids.h"
 #include "ui/windows/success_roll_dlg.h"
 
 using namespace cp932::literals;

@@ -5,8 +5,8 @@
 #include "numbers/integer_readers.h"
 #include "rules/battle_skill.h"
 #include "rules/critical_text.h"
-#include "ui/windows/character_sheet_dlg.h"
 #include "ui/resources/resource_ids.h"
+#include "ui/windows/character_sheet_dlg.h"
 
 using namespace equipment_controls;
 

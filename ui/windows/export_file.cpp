@@ -3,8 +3,8 @@
 #include "cp932/bytes.h"
 #include "cp932/codec.h"
 #include "storage/whole_file.h"
-#include "ui/windows/file_error_message.h"
 #include "ui/platform/app.h"
+#include "ui/windows/file_error_message.h"
 
 namespace {
 

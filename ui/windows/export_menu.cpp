@@ -8,11 +8,11 @@
 #include "online/udonarium_piece.h"
 #include "print/sheet_content.h"
 #include "rules/character.h"
-#include "ui/windows/clipboard.h"
-#include "ui/windows/export_file.h"
 #include "ui/pdf/sheet_pdf.h"
 #include "ui/platform/dialog.h"
 #include "ui/resources/resource_ids.h"
+#include "ui/windows/clipboard.h"
+#include "ui/windows/export_file.h"
 
 using namespace cp932::literals;
 

@@ -2,10 +2,10 @@
 
 #include "dice/dice.h"
 #include "rolls/roll_texts.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/windows/character_sheet_dlg.h"
 #include "ui/windows/clipboard.h"
 #include "ui/windows/messages.h"
-#include "ui/resources/resource_ids.h"
 
 using namespace roll_controls;
 

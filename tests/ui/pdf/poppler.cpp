@@ -120,7 +120,8 @@ int Image::DarkestNear(double x, double y, double radius) const {
 
 std::optional<Image> Rendered(const std::string& path, int dotsPerInch) {
   // A binary PGM on the standard output: "P5", width, height, 255, one blank, the pixels.
-  const auto pgm = Run("pdftoppm", {"-gray", "-singlefile", "-r", std::to_string(dotsPerInch), path});
+  const auto pgm =
+      Run("pdftoppm", {"-gray", "-singlefile", "-r", std::to_string(dotsPerInch), path});
   if (!pgm) return std::nullopt;
   std::istringstream header(*pgm);
   std::string magic;

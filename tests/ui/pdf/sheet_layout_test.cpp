@@ -98,8 +98,8 @@ TEST(SheetLayout, EachSlotInUseIsShadedDarkAcrossItsRow) {
     for (const TextBox& t : layout.texts) {
       if (t.text != "●") continue;
       ++marks;
-      const auto shade = std::find_if(
-          layout.darkShades.begin(), layout.darkShades.end(), [&](const Rect& r) {
+      const auto shade =
+          std::find_if(layout.darkShades.begin(), layout.darkShades.end(), [&](const Rect& r) {
             return r.y <= t.box.y + kEpsilon && t.box.y + t.box.height <= r.y + r.height + kEpsilon;
           });
       ASSERT_NE(shade, layout.darkShades.end()) << "no dark shade behind the mark at " << t.box.y;
@@ -123,11 +123,11 @@ TEST(SheetLayout, BlackRulesBetweenTheGroupsOfRowsGreyWithinThem) {
     bool black;
   };
   const Case cases[] = {
-      {"なし", "冒険者", false},         {"冒険者", "ファイター", true},
-      {"ファイター", "シーフ", false},   {"ダメージ計算", "ダメージ減少", false},
-      {"技能", "武器 0", true},          {"武器 0", "武器 1", false},
-      {"武器 4", "盾 0", true},          {"盾 3", "盾 4", false},
-      {"盾 4", "鎧 0", true},            {"鎧 3", "鎧 4", false},
+      {"なし", "冒険者", false},        {"冒険者", "ファイター", true},
+      {"ファイター", "シーフ", false},  {"ダメージ計算", "ダメージ減少", false},
+      {"技能", "武器 0", true},         {"武器 0", "武器 1", false},
+      {"武器 4", "盾 0", true},         {"盾 3", "盾 4", false},
+      {"盾 4", "鎧 0", true},           {"鎧 3", "鎧 4", false},
       {"鎧 4", "魔法による修正", true}, {"魔法による修正", "総計", true},
   };
   for (const Case& k : cases) {
@@ -137,8 +137,8 @@ TEST(SheetLayout, BlackRulesBetweenTheGroupsOfRowsGreyWithinThem) {
     ASSERT_TRUE(upper != nullptr && lower != nullptr);
     std::vector<Line> between;
     for (const Line& l : layout.lines) {
-      if (l.y1 == l.y2 && l.y1 >= upper->box.y + upper->box.height &&
-          l.y1 <= lower->box.y && std::min(l.x1, l.x2) <= upper->box.x &&
+      if (l.y1 == l.y2 && l.y1 >= upper->box.y + upper->box.height && l.y1 <= lower->box.y &&
+          std::min(l.x1, l.x2) <= upper->box.x &&
           std::max(l.x1, l.x2) >= upper->box.x + upper->box.width) {
         between.push_back(l);
       }
@@ -155,7 +155,8 @@ TEST(SheetLayout, TheTextsOfATableRowShareTheirMiddle) {
   test_support::MakeFighterA(c);
   const auto content = MakeSheetContent(c, kDate);
   const PageLayout layout = sheet_pdf::LayOutSheet(content);
-  for (const sheet_print::Table* table : {&content.baseValues, &content.ratings, &content.equipment}) {
+  for (const sheet_print::Table* table :
+       {&content.baseValues, &content.ratings, &content.equipment}) {
     for (const sheet_print::Row& row : table->rows) {
       SCOPED_TRACE(row.label);
       const TextBox* label = RowLabel(layout, row.label);

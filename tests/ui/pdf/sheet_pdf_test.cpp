@@ -10,13 +10,13 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
-#include "tests/ui/pdf/poppler.h"
 #include "tests/support/export_characters.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/ui/pdf/poppler.h"
 #include "ui/pdf/sheet_layout.h"
 
 namespace {
@@ -66,7 +66,8 @@ std::vector<const sheet_pdf::TextBox*> RowTexts(const sheet_pdf::PageLayout& lay
       row.push_back(&t);
     }
   }
-  std::sort(row.begin(), row.end(), [](const auto* a, const auto* b) { return a->box.x < b->box.x; });
+  std::sort(row.begin(), row.end(),
+            [](const auto* a, const auto* b) { return a->box.x < b->box.x; });
   return row;
 }
 

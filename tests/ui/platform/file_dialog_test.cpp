@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "tests/ui/window_driver.h"
 #include "ui/platform/app.h"
 #include "ui/platform/testing.h"
-#include "tests/ui/window_driver.h"
 
 using namespace ui_test;
 

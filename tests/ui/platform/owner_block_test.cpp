@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "ui/platform/qt/owner_block.h"
 #include "tests/ui/window_driver.h"
+#include "ui/platform/qt/owner_block.h"
 
 using namespace ui_test;
 

@@ -9,13 +9,13 @@
 #include <QMessageBox>
 
 #include "ui/platform/dialog_template.h"
-#include "ui/platform/qt/platform_choice.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_box.h"
+#include "ui/platform/qt/platform_choice.h"
 #include "ui/platform/qt/qt_support.h"
+#include "ui/platform/qt/scripted_dialogs.h"
 #include "ui/platform/qt/text_fit.h"
 #include "ui/platform/qt/window_manager_states.h"
-#include "ui/platform/qt/scripted_dialogs.h"
 #include "ui/platform/testing.h"
 
 using platform_detail::DialogWindow;

@@ -9,10 +9,10 @@
 
 #include "ui/platform/app.h"
 #include "ui/platform/qt/dialog_numbers.h"
-#include "ui/platform/qt/placement.h"
 #include "ui/platform/qt/dialog_window.h"
 #include "ui/platform/qt/message_event.h"
 #include "ui/platform/qt/owner_block.h"
+#include "ui/platform/qt/placement.h"
 #include "ui/platform/qt/qt_support.h"
 
 using platform_detail::DialogWindow;

@@ -16,8 +16,8 @@
 
 #include "cp932/codec.h"
 #include "ui/platform/app.h"
-#include "ui/platform/qt/dialog_numbers.h"
 #include "ui/platform/dialog_template.h"
+#include "ui/platform/qt/dialog_numbers.h"
 #include "ui/platform/qt/dialog_window.h"
 
 namespace platform_detail {
