@@ -22,7 +22,6 @@
 #include "ui/platform/qt/accessibility.h"
 #include "ui/platform/qt/cp932_validator.h"
 #include "ui/platform/qt/message_event.h"
-#include "ui/platform/qt/owner_block.h"
 #include "ui/platform/qt/result_field.h"
 #include "ui/platform/qt/text_fit.h"
 
@@ -219,8 +218,10 @@ QWidget* DialogWindow::Build(const ControlTemplate& c, const DialogUnits& units)
   }
   // In the table before anything asks the style about the widget, which goes by its kind.
   controls_.push_back({c, widget});
-  if (c.id != kNoControlId) byId_.emplace(c.id, controls_.size() - 1);
-  if (c.id != kNoControlId) widget->setObjectName(QString::number(c.id));
+  if (c.id != kNoControlId) {
+    byId_.emplace(c.id, controls_.size() - 1);
+    widget->setObjectName(QString::number(c.id));
+  }
   const bool takesFocus = (c.style & kTabStop) && !(c.style & kHidden);
   // A result takes the focus from a click only, so that its text can be selected and copied.
   const Qt::FocusPolicy untabbed = c.kind == ControlKind::kResult ? Qt::ClickFocus : Qt::NoFocus;

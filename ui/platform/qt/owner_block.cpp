@@ -5,16 +5,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "ui/platform/qt/qt_support.h"
+
 namespace platform_detail {
-
-bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
-
-void MapAnew(QWidget& window) {
-  window.hide();
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
 
 OwnerBlock::OwnerBlock(QWidget* owner, QWidget* modal) : owner_(owner), modal_(modal) {
   if (owner_ != nullptr) qApp->installEventFilter(this);

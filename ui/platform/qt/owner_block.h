@@ -3,21 +3,14 @@
 // clicks, keys, the wheel, its menu and its close box do nothing, and activating or clicking
 // it brings the modal window forward (restored, if it was minimised) instead. On Wayland, where
 // a client can neither learn that the compositor minimised its window nor restore it, a click
-// maps the modal window anew. The owner's own
-// windows (the modeless ones) stay usable, which Qt's window modality would block along with the
-// owner.
+// maps the modal window anew. The owner's own windows (the modeless ones) stay usable, which
+// Qt's window modality would block along with the owner.
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 namespace platform_detail {
-
-// Whether the program runs as a native Wayland client.
-bool OnWayland();
-
-// Unmaps a shown window and maps it again, active: on Wayland the one way back from a minimise.
-void MapAnew(QWidget& window);
 
 class OwnerBlock final : public QObject {
  public:

@@ -125,6 +125,15 @@ QIcon MakeIcon(const IconResource& icon) {
   return result;
 }
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+void MapAnew(QWidget& window) {
+  window.hide();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 void SetUpApplication() {
   // The templates ask for the Windows Japanese proportional Gothic; IPAPGothic (or Noto Sans
   // CJK) stands in where it is missing, under either spelling of its name.

@@ -1,6 +1,6 @@
 #pragma once
 // Qt-side helpers of the platform: CP932 text to and from QString, the dialog font and its
-// units, icons.
+// units, icons, the windowing system.
 
 #include <QByteArray>
 #include <QFont>
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class QWidget;
 struct IconResource;
 
 namespace platform_detail {
@@ -41,6 +42,12 @@ struct DialogUnits {
 DialogUnits DialogUnitsOf(const QFont& font);
 
 QIcon MakeIcon(const IconResource& icon);
+
+// Whether the program runs as a native Wayland client.
+bool OnWayland();
+
+// Unmaps a shown window and maps it again, active: on Wayland the one way back from a minimise.
+void MapAnew(QWidget& window);
 
 // Registers font substitutes, the Japanese texts of Qt's own dialogs, and the application's
 // identity; called once the Qt application exists.
