@@ -108,3 +108,53 @@ activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windo
 
 # Presses keys in the active window, giving the program a moment to handle each.
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+
+# What the window manager makes of the windows, read from outside (xwininfo, xprop, wmctrl), for
+# the scripts that check it under several window managers. `check` prints one line a check,
+# prefixed with the caller's $tag.
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "$tag: ok: $what"
+  else
+    echo "$tag: FAIL: $what"
+    return 1
+  fi
+}
+frame() {  # x y width height of a window's frame
+  local x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 } /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+    END { print x, y, w, h }')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p' |
+    tr -d ',' | grep . || echo 0 0 0 0)
+  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+apart() {
+  local ax ay aw ah bx by bw bh
+  read -r ax ay aw ah <<<"$1"
+  read -r bx by bw bh <<<"$2"
+  ! ((ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah))
+}
+states() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
+has_state() { states "$1" | grep -q "$2"; }
+lacks_state() { ! has_state "$@"; }
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$2")\$"; }
+above() {  # whether window $1 is stacked above window $2
+  local order a b
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/, /\n/g')
+  a=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+  b=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+  [ -n "$a" ] && [ -n "$b" ] && ((a > b))
+}
+same_frame_after_maximise() {
+  local before after
+  before=$(frame "$1")
+  wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz
+  sleep 0.5
+  after=$(frame "$1")
+  wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz
+  sleep 0.2
+  [ "$before" = "$after" ] || { echo "    $before became $after"; return 1; }
+}
